@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Core/Input.h"
+#include "Platform/Core/Object.h"
+
+namespace platform {
+
+class SceneTree;
+
+// A node of the scene tree. A node owns its children; everyone else holds a Ref.
+// Names are data: they are never changed behind the caller's back, even when siblings share one.
+class Node : public Object {
+ public:
+  explicit Node(std::string name = "Node");
+  ~Node() override;
+
+  const std::string& GetName() const { return Name; }
+  void SetName(std::string name) { Name = std::move(name); }
+
+  Node* GetParent() const { return Parent; }
+  SceneTree* GetTree() const { return Tree; }
+  bool IsInsideTree() const { return Tree != nullptr; }
+  bool IsReady() const { return bReadyDone; }
+
+  // Appends the child last. When this node is in the tree, the child's subtree enters it and
+  // becomes ready before the call returns (children ready before their parent).
+  template <class T>
+  T* AddChild(std::unique_ptr<T> child) {
+    T* raw = child.get();
+    AttachChild(std::unique_ptr<Node>(std::move(child)));
+    return raw;
+  }
+  template <class T, class... Args>
+  T* MakeChild(Args&&... args) {
+    return AddChild(std::make_unique<T>(std::forward<Args>(args)...));
+  }
+  // Detaches a direct child (its subtree leaves the tree first). Null when it is not a child.
+  std::unique_ptr<Node> RemoveChild(Node* child);
+  // Moves this node under another parent; local values stay, ready does not run again.
+  bool Reparent(Node* newParent);
+
+  size_t GetChildCount() const { return Children.size(); }
+  Node* GetChild(size_t index) const { return index < Children.size() ? Children[index].get() : nullptr; }
+  int GetIndex() const;  // among the parent's children; -1 without a parent
+  void MoveChild(Node* child, size_t index);
+  void RaiseToTop();     // last among its siblings: drawn above them, asked first for input
+  void LowerToBottom();  // first among its siblings
+  Node* FindChild(std::string_view name) const;  // direct child with exactly this name, first one
+  bool IsAncestorOf(const Node* other) const;
+
+  // Depth-first, parent before children.
+  template <class F>
+  void Walk(F&& visit) {
+    visit(*this);
+    for (size_t i = 0; i < Children.size(); ++i) Children[i]->Walk(visit);
+  }
+
+  // Freed at the end of the frame together with its subtree; safe during any walk.
+  void QueueFree();
+  bool IsQueuedForDeletion() const { return bQueuedForDeletion; }
+
+  void SetProcess(bool enabled) { bProcess = enabled; }
+  bool IsProcessing() const { return bProcess; }
+  void SetProcessInput(bool enabled) { bProcessInput = enabled; }
+  bool IsProcessingInput() const { return bProcessInput; }
+
+ protected:
+  virtual void EnterTree() {}   // every time the node enters the tree, parent before children
+  virtual void Ready() {}       // once per node life, children before parent
+  virtual void ExitTree() {}    // children before parent
+  virtual void Process(double /*delta*/) {}
+  virtual void Input(InputEvent& /*event*/) {}
+
+ private:
+  friend class SceneTree;
+
+  void AttachChild(std::unique_ptr<Node> child);
+  void PropagateEnter(SceneTree* tree);
+  void PropagateReady();
+  void PropagateExit();
+
+  std::string Name;
+  Node* Parent = nullptr;
+  SceneTree* Tree = nullptr;
+  std::vector<std::unique_ptr<Node>> Children;
+  bool bReadyDone = false;
+  bool bQueuedForDeletion = false;
+  bool bProcess = false;
+  bool bProcessInput = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/CanvasItem.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Tween.h"
+
+namespace platform {
+
+class PickShape;
+class Timer;
+
+// The one scene tree of the process: the root node holds the level (the child "RootNode"), and
+// the tree runs the frame: timers and delays, tweens, per-frame processing, frame listeners,
+// then the deferred frees and a pending level change.
+class SceneTree {
+ public:
+  using LevelFactory = std::function<std::unique_ptr<Node>()>;
+  static constexpr const char* LevelNodeName = "RootNode";
+  static constexpr size_t MaxPickHits = 32;
+
+  SceneTree();
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  Node* GetRoot() const { return Root.get(); }
+  Node* GetLevel() const;
+  const std::string& GetLevelName() const { return LevelName; }
+
+  // Levels are built by name ("Scenes/HomeScene", ...) from factories registered at start-up.
+  static void RegisterLevel(std::string name, LevelFactory factory);
+  static bool HasLevel(const std::string& name);
+  // Replaces the level at once (start-up and tests). False, with a log line, for an unknown name.
+  bool SetLevelNow(const std::string& name);
+  // Replaces the level at the end of the current frame; everything of the old level ends with it.
+  bool ChangeLevel(const std::string& name);
+
+  void Step(double delta);
+  uint64_t GetFrameCount() const { return FrameCount; }
+
+  // Delivers an event to the input receivers in the reverse of tree order until one consumes
+  // it, then to the pickable shapes under the point, top-most first.
+  void PushInput(InputEvent event);
+  // Consumes the event being delivered, also from inside a nested call.
+  void SetInputAsHandled();
+  const InputEvent* GetCurrentInput() const { return CurrentInput; }
+
+  TweenEngine& Tweens() { return TweenSystem; }
+  // Runs `action` after `seconds` of frames, unless the owner has been freed or the level changed.
+  void Delay(const Object* owner, double seconds, std::function<void()> action);
+  // Called at every frame with its delta while the owner lives (audio update, video decoding).
+  void AddFrameListener(const Object* owner, std::function<void(double)> onFrame);
+
+  std::vector<Ref<PickShape>> PickPoint(Vec2 windowPoint, size_t maxHits = MaxPickHits) const;
+
+  // Drawing order over one canvas: cumulative z-index, then tree order (later above).
+  static bool IsDrawnAbove(const CanvasItem& a, const CanvasItem& b);
+  static std::vector<CanvasItem*> DrawList(Node& canvasRoot);
+
+  void Quit() { bQuitRequested = true; }
+  bool IsQuitRequested() const { return bQuitRequested; }
+
+ private:
+  friend class Node;
+  friend class Timer;
+  friend class PickShape;
+
+  struct DelayEntry {
+    std::weak_ptr<void> Owner;
+    double TimeLeft;
+    std::function<void()> Action;
+  };
+  struct FrameListener {
+    std::weak_ptr<void> Owner;
+    std::function<void(double)> OnFrame;
+  };
+
+  void OnNodeEntered(Node* node);
+  void OnNodeExited(Node* node);
+  void QueueForDeletion(Node* node);
+  void FlushDeletions();
+  void ReplaceLevel(const std::string& name);
+  void AdvanceTimers(double delta);
+  void ProcessNodes(double delta);
+
+  std::unique_ptr<Node> Root;
+  std::string LevelName;
+  std::string PendingLevel;
+  uint64_t FrameCount = 0;
+  bool bQuitRequested = false;
+  InputEvent* CurrentInput = nullptr;
+  TweenEngine TweenSystem;
+  std::vector<Ref<Node>> DeletionQueue;
+  std::vector<Ref<Timer>> Timers;
+  std::vector<Ref<PickShape>> Shapes;
+  std::vector<DelayEntry> Delays;
+  std::vector<FrameListener> FrameListeners;
+};
+
+}  // namespace platform

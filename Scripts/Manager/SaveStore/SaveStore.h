@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Platform/Core/Variant.h"
+#include "Scripts/Manager/SaveStore/SaveDictionary.h"
+
+// One save store and its file in the user data folder. The file holds the Base64 text of the
+// store's text form on one line. Writes are crash-safe: an interrupted write leaves the
+// previous file whole.
+class SaveStore {
+ public:
+  enum class ReadOutcome {
+    Loaded,      // the store now holds the file's content
+    Missing,     // no file
+    Empty,       // a file of 0 bytes
+    Unreadable,  // cannot be read, is not Base64, or is not one dictionary of plain values
+  };
+
+  explicit SaveStore(std::string FileName) : FileName(std::move(FileName)) {}
+
+  const std::string& GetFileName() const { return FileName; }
+  std::string GetBadFileName() const { return FileName + ".bad"; }
+  const SaveDictionary& GetValues() const { return Values; }
+  platform::Variant Get(std::string_view Key) const { return Values.Get(Key); }
+
+  // False, with nothing changed, for a real that is NaN or infinite. Marks the store outdated.
+  bool Set(std::string_view Key, platform::Variant Val);
+  // Replaces the whole store and marks it outdated.
+  void Replace(SaveDictionary NewValues);
+  // Sets every key of the given values, leaving other keys alone, and marks the store outdated.
+  void Merge(const SaveDictionary& NewValues);
+
+  bool IsOutdated() const { return bIsOutdated; }
+  // Writes the file when the store is outdated; the mark is cleared only once the file is on
+  // disk, so a failed write is tried again by the next save. False when a write failed.
+  bool SaveIfOutdated();
+
+  ReadOutcome ReadFromDisk();
+  // Moves an unreadable file aside to "<name>.bad" so a repair does not destroy it.
+  bool KeepUnreadableFile() const;
+
+ private:
+  std::string FileName;
+  SaveDictionary Values;
+  bool bIsOutdated = false;
+};

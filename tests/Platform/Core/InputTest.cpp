@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Core/PickShape.h"
+#include "Platform/Core/SceneTree.h"
+#include "Platform/Core/Viewport.h"
+#include "tests/Support/HeadlessTest.h"
+
+namespace {
+
+using platform::Control;
+using platform::InputEvent;
+using platform::InputKind;
+using platform::Vec2;
+
+// An input receiver that logs presses it sees and consumes them when asked.
+class Receiver : public Control {
+ public:
+  Receiver(std::string name, std::vector<std::string>& seen, bool consume)
+      : Control(std::move(name)), Seen(seen), bConsume(consume) {
+    SetProcessInput(true);
+  }
+  std::function<void()> OnPress;
+
+ protected:
+  void Input(InputEvent& event) override {
+    if (!event.IsPress()) return;
+    Seen.push_back(GetName());
+    if (OnPress) OnPress();
+    if (bConsume) event.bHandled = true;
+  }
+
+ private:
+  std::vector<std::string>& Seen;
+  bool bConsume;
+};
+
+class InputTest : public testing_support::HeadlessTest {
+ protected:
+  std::vector<std::string> Seen;
+};
+
+TEST_F(InputTest, DeliveryIsReverseTreeOrderAndZIndexDoesNotReorderIt) {
+  // An element raised to z 151 above a prompt's backdrop at 150 is drawn above it, but the prompt,
+  // a later child, must still take presses first.
+  auto* inventory = Root().MakeChild<Receiver>("inventory", Seen, false);
+  auto* prompt = Root().MakeChild<Receiver>("prompt", Seen, true);
+  inventory->SetZIndex(151);
+  prompt->SetZIndex(150);
+
+  Tap({10, 10});
+  EXPECT_EQ(Seen, (std::vector<std::string>{"prompt"}));
+  EXPECT_TRUE(platform::SceneTree::IsDrawnAbove(*inventory, *prompt));
+  const auto drawn = platform::SceneTree::DrawList(Root());
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn.back(), inventory);
+}
+
+TEST_F(InputTest, NestedCallsCanConsumeTheCurrentEvent) {
+  auto* below = Root().MakeChild<Receiver>("below", Seen, false);
+  auto* above = Root().MakeChild<Receiver>("above", Seen, false);
+  above->OnPress = [&] { Tree().SetInputAsHandled(); };
+  Tap({1, 1});
+  EXPECT_EQ(Seen, (std::vector<std::string>{"above"}));
+  (void)below;
+}
+
+TEST_F(InputTest, ReceiverFreedOrAddedDuringDeliveryIsSafe) {
+  auto* victim = Root().MakeChild<Receiver>("victim", Seen, false);
+  auto* killer = Root().MakeChild<Receiver>("killer", Seen, false);
+  killer->OnPress = [&] {
+    std::unique_ptr<platform::Node> removed = Root().RemoveChild(victim);  // destroyed at once
+    Root().MakeChild<Receiver>("newcomer", Seen, false);
+  };
+  Tap({1, 1});
+  EXPECT_EQ(Seen, (std::vector<std::string>{"killer"})) << "a newcomer waits for the next event";
+}
+
+TEST_F(InputTest, PickShapesGetOnlyUnconsumedEventsTopMostFirst) {
+  auto* viewport = Root().MakeChild<platform::ViewportContainer>("container")->MakeChild<platform::Viewport>("vp");
+  static_cast<platform::ViewportContainer*>(viewport->GetParent())->SetSize({100, 100});
+  viewport->SetSize({100, 100});
+  const std::vector<Vec2> square{{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+  std::vector<std::string> hits;
+  auto makeShape = [&](const char* name, Vec2 position) {
+    auto* shape = viewport->MakeChild<platform::PickShape>(name);
+    shape->SetPolygon(square);
+    shape->SetPosition(position);
+    shape->SetOnInput([&hits, name](InputEvent& e) {
+      if (e.IsPress()) hits.push_back(name);
+    });
+    return shape;
+  };
+  auto* lower = makeShape("lower", {0, 0});
+  auto* upper = makeShape("upper", {10, 10});
+
+  auto picked = Tree().PickPoint({20, 20});
+  ASSERT_EQ(picked.size(), 2u);
+  EXPECT_EQ(picked[0].Get(), upper);
+  EXPECT_EQ(picked[1].Get(), lower);
+
+  upper->SetEnabled(false);
+  EXPECT_EQ(Tree().PickPoint({20, 20}).size(), 1u) << "a switched-off shape is not picked";
+  upper->SetEnabled(true);
+
+  Tap({20, 20});
+  EXPECT_EQ(hits, (std::vector<std::string>{"upper", "lower"}));
+
+  hits.clear();
+  Root().MakeChild<Receiver>("consumer", Seen, true);
+  Tap({20, 20});
+  EXPECT_TRUE(hits.empty()) << "a consumed event never reaches the shapes";
+}
+
+TEST_F(InputTest, DrawOrderAcrossParentsComparesGlobalOrderNotIndices) {
+  // Index 0 under a later parent is drawn above index 5 under an earlier one.
+  auto* early = Root().MakeChild<Control>("early");
+  auto* late = Root().MakeChild<Control>("late");
+  Control* deep = nullptr;
+  for (int i = 0; i < 6; ++i) deep = early->MakeChild<Control>("e");
+  auto* first = late->MakeChild<Control>("l");
+  EXPECT_TRUE(platform::SceneTree::IsDrawnAbove(*first, *deep));
+  EXPECT_FALSE(platform::SceneTree::IsDrawnAbove(*deep, *first));
+  EXPECT_TRUE(platform::SceneTree::IsDrawnAbove(*deep, *early)) << "a child is drawn above its parent";
+}
+
+TEST_F(InputTest, HiddenSubtreeIsNotDrawnAndModulatesMultiply) {
+  auto* parent = Root().MakeChild<Control>("parent");
+  auto* child = parent->MakeChild<Control>("child");
+  parent->SetModulate({1, 1, 1, 0.5});
+  parent->SetSelfModulate({1, 0, 0, 1});
+  child->SetModulate({1, 1, 1, 0.5});
+  EXPECT_DOUBLE_EQ(child->GetGlobalModulate().a, 0.25);
+  EXPECT_DOUBLE_EQ(child->GetGlobalModulate().g, 1.0) << "the own tint does not pass to children";
+  parent->SetVisible(false);
+  EXPECT_FALSE(child->IsVisibleInTree());
+  EXPECT_TRUE(platform::SceneTree::DrawList(Root()).empty());
+}
+
+TEST_F(InputTest, ControlHitTestIsStrictAndFollowsPivotScale) {
+  auto* box = Root().MakeChild<Control>("box");
+  box->SetPosition({100, 100});
+  box->SetSize({100, 50});
+  EXPECT_TRUE(box->HasGlobalPointStrictly({150, 125}));
+  EXPECT_FALSE(box->HasGlobalPointStrictly({100, 125})) << "edges are outside";
+  box->SetPivotOffset({50, 25});
+  box->SetScale({0.5, 0.5});
+  const platform::Rect2 rect = box->GetGlobalRect();
+  EXPECT_DOUBLE_EQ(rect.position.x, 125.0);
+  EXPECT_DOUBLE_EQ(rect.size.x, 50.0);
+  EXPECT_FALSE(box->HasGlobalPointStrictly({110, 125}));
+}
+
+}  // namespace
