@@ -9,7 +9,7 @@
 using platform::Log;
 using platform::Variant;
 
-InventoryManager::InventoryManager() : Node("InventoryManager") {
+InventoryManager::InventoryManager() : BaseManager("InventoryManager") {
   ReadMainInventoryFromDisk();
   ReadPuzzleInventoryFromDisk();
   ReadConfigInventoryFromDisk();

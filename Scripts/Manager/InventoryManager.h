@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Core/Node.h"
+#include "Scripts/Manager/BaseManager.h"
 #include "Platform/Core/Variant.h"
 #include "Scripts/Manager/SaveStore/SaveDictionary.h"
 #include "Scripts/Manager/SaveStore/SaveStore.h"
@@ -16,7 +16,7 @@
 // folder. Construction reads all three and creates or repairs whatever is missing or damaged, so
 // every later reader finds complete stores. Each change is written at once unless autosave is
 // switched off for a batch.
-class InventoryManager : public platform::Node {
+class InventoryManager : public BaseManager {
  public:
   InventoryManager();
 

@@ -1,0 +1,37 @@
+#include "Scripts/Level/BaseLevel.h"
+
+#include "Platform/Core/SceneTree.h"
+#include "Scripts/Manager/DeviceManager.h"
+#include "Scripts/Manager/InventoryManager.h"
+#include "Scripts/Manager/ScreenManager.h"
+
+BaseLevel::BaseLevel() : Node2D(platform::SceneTree::LevelNodeName) {}
+
+BaseLevel* BaseLevel::Of(const platform::Node& node) {
+  platform::SceneTree* tree = node.GetTree();
+  return tree ? dynamic_cast<BaseLevel*>(tree->GetLevel()) : nullptr;
+}
+
+void BaseLevel::EnterTree() {
+  BuildSkeleton();
+  if (bShouldParentClassLoadManagers) SetupAllManagers();
+}
+
+void BaseLevel::BuildSkeleton() {
+  ManagerNode = MakeChild<platform::Node>("ManagerNode");
+  RootSceneContainer = MakeChild<platform::ViewportContainer>("RootSceneContainer");
+  RootSceneNode = RootSceneContainer->MakeChild<platform::Viewport>("RootSceneNode");
+}
+
+bool BaseLevel::GetFullscreenFromConfig() const {
+  if (!InventoryManagerNode) return true;
+  const platform::Variant value = InventoryManagerNode->GetValueFromConfig("Fullscreen");
+  return value.IsNull() ? true : value.AsBool(true);
+}
+
+void BaseLevel::SetupAllManagers() {
+  DeviceManagerNode = AttachManager(std::make_unique<DeviceManager>());
+  InventoryManagerNode = AttachManager(std::make_unique<InventoryManager>());
+  ScreenManagerNode = AttachManager(std::make_unique<ScreenManager>(GetFullscreenFromConfig()));
+  ScreenManagerNode->SetReferencesToRootSceneNodes();
+}
