@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/ScopedEnv.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -195,23 +197,7 @@ TEST_F(UserDataTest, AbsolutePathLiesInsideAndItsFolderExists) {
   EXPECT_FALSE(fs::exists(*path));
 }
 
-// Restores one environment variable when the test ends.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : Name(name) {
-    if (const char* old = std::getenv(name)) Old = old;
-    if (value != nullptr) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (Old) setenv(Name, Old->c_str(), 1);
-    else unsetenv(Name);
-  }
-
- private:
-  const char* Name;
-  std::optional<std::string> Old;
-};
+using testing_support::ScopedEnv;
 
 TEST_F(UserDataTest, DefaultRootFollowsTheDataHomeRules) {
   UserData::SetRootForTests("");
