@@ -1,6 +1,54 @@
-#include "Platform/Core/Log.h"
+#include <SDL2/SDL.h>
 
-int main() {
-  platform::Log::Line("ranger: no levels yet");
+#include <memory>
+
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Core/AssetTree.h"
+#include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/SceneTree.h"
+#include "Platform/Core/Window.h"
+#include "Platform/Display/Render/Gl/GlRenderer.h"
+#include "Platform/Display/Window/SdlEvents.h"
+#include "Platform/Display/Window/SdlWindow.h"
+#include "Platform/Display/Window/System.h"
+
+namespace {
+
+constexpr const char* FirstLevel = "Scenes/CompanyLogoScene";
+
+void RegisterLevels() {
+  platform::SceneTree::RegisterLevel(FirstLevel, [] { return std::make_unique<platform::Node>(); });
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** argv) {
+  platform::AssetTree::SetExecutablePath(argv[0]);
+  platform::Log::OpenFile();
+
+  auto window = platform::SdlWindow::Create("Ranger", {1280, 720}, false);
+  if (!window) return 1;
+  auto renderer = platform::GlRenderer::Create(window->GetSdlWindow());
+  if (!renderer) return 1;
+  platform::Window::SetBackend(std::move(window));
+  platform::Renderer::Set(std::move(renderer));
+  platform::System::DetectTouchScreen();
+  platform::AudioSystem::OpenDevice();
+
+  RegisterLevels();
+  platform::SceneTree tree;
+  platform::AudioSystem::AttachTo(tree);
+  if (!tree.SetLevelNow(FirstLevel)) return 1;
+
+  platform::SdlEventPump events;
+  platform::FrameLoop(tree).Run([&] { events.Poll(tree); }, [&] { platform::Renderer::Get().DrawFrame(tree); });
+
+  // The GL context goes before the window it was made on.
+  platform::Renderer::Set(nullptr);
+  platform::Window::SetBackend(nullptr);
+  platform::AudioSystem::CloseDevice();
+  platform::Log::CloseFile();
+  SDL_Quit();
   return 0;
 }

@@ -12,5 +12,7 @@ run_suite() {
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The game in a real window under Xvfb, and the GL pixel tests through that window.
+bash tools/screenshot-check.sh build
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRANGER_SANITIZE=ON

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Platform/Core/Math.h"
+#include "Platform/Display/Image/Image.h"
+
+namespace platform {
+
+// A picture for drawing. It is decoded on the CPU, so its pixel size is known without a GPU (the
+// layout needs it); a renderer uploads it on first use and keeps its objects in the GPU slot. A
+// texture read from the asset tree may drop its CPU pixels once uploaded: it reads them again
+// when the GPU copy is lost (a lost context).
+class Texture {
+ public:
+  // What a renderer keeps per texture; destroyed with the texture or when the renderer drops it.
+  struct GpuData {
+    virtual ~GpuData() = default;
+  };
+
+  // An image of the asset tree. Loads of one path share a texture while anyone holds it. Null,
+  // with one log line, when the file is missing or unreadable.
+  static std::shared_ptr<Texture> Load(std::string_view assetPath);
+  // A PNG file of the user data folder (screenshots). Null, with one log line, on failure.
+  static std::shared_ptr<Texture> LoadUserPng(std::string_view relativePath);
+  static std::shared_ptr<Texture> FromImage(Image image);
+
+  explicit Texture(Image image, std::string assetPath = {});
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int GetWidth() const { return Width; }
+  int GetHeight() const { return Height; }
+  Vec2 GetSize() const { return {static_cast<double>(Width), static_cast<double>(Height)}; }
+  const std::string& GetAssetPath() const { return AssetPath; }
+
+  // Replaces the pixels (video frames, text); the size may change. Renderers upload again.
+  void SetImage(Image image);
+  uint64_t GetRevision() const { return Revision; }
+
+  // The CPU pixels, read again from the asset when they were dropped; null when that fails.
+  const Image* GetPixels() const;
+  // Frees the CPU pixels of an asset texture (after upload); others keep theirs.
+  void DropPixelsIfReloadable() const;
+  bool HasPixelsInMemory() const { return bPixelsLoaded; }
+
+  GpuData* GetGpuData() const { return Gpu.get(); }
+  void SetGpuData(std::unique_ptr<GpuData> data) const { Gpu = std::move(data); }
+
+ private:
+  int Width = 0;
+  int Height = 0;
+  std::string AssetPath;
+  uint64_t Revision = 1;
+  mutable Image Pixels;
+  mutable bool bPixelsLoaded = true;
+  mutable std::unique_ptr<GpuData> Gpu;
+};
+
+}  // namespace platform

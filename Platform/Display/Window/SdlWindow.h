@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Platform/Core/Window.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+
+namespace platform {
+
+// The game's window through SDL2, made for OpenGL ES 3.0 drawing. The minimum size is set at
+// creation; full screen uses the desktop's mode, so switching is quick and keeps the display mode.
+class SdlWindow final : public WindowBackend {
+ public:
+  static constexpr Vec2i MinimumWindowSize{350, 200};
+
+  // Initialises SDL's video on first use. Null, with a log line, when no window can be made
+  // (no display, no GL driver).
+  static std::unique_ptr<SdlWindow> Create(const std::string& title, Vec2i size, bool bFullscreen);
+  ~SdlWindow() override;
+
+  SDL_Window* GetSdlWindow() const { return Handle; }
+
+  Vec2i GetSize() const override;
+  void SetSize(Vec2i size) override;
+  bool IsFullscreen() const override;
+  void SetFullscreen(bool fullscreen) override;
+  void SetMinimumSize(Vec2i size) override;
+  Vec2i GetMinimumSize() const override;
+  Vec2i GetPosition() const override;
+  void SetPosition(Vec2i position) override;
+  Vec2i GetScreenSize() const override;
+  // The mouse cursor from an image of the asset tree, its hot spot at the top-left corner.
+  bool SetCursorImage(const std::string& assetPath) override;
+
+  explicit SdlWindow(SDL_Window* handle) : Handle(handle) {}
+
+ private:
+  SDL_Window* Handle = nullptr;
+  SDL_Cursor* Cursor = nullptr;
+};
+
+}  // namespace platform

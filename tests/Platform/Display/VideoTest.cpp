@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <ogg/ogg.h>
+#include <theora/theoraenc.h>
+
+#include <cstring>
+
+#include "Platform/Core/Log.h"
+#include "Platform/Display/Image/Texture.h"
+#include "Platform/Display/Nodes/VideoRect.h"
+#include "Platform/Display/Render/DrawWalk.h"
+#include "Platform/Display/Render/RecordingCanvas.h"
+#include "Platform/Display/Video/TheoraStream.h"
+#include "tests/Platform/Display/DisplayTest.h"
+
+namespace display_tests {
+namespace {
+
+using namespace platform;
+
+// Luma of frame i of the test video: each frame a flat grey of its own.
+int FrameLuma(int frame) { return 40 + 9 * frame; }
+
+void AppendPages(ogg_stream_state& stream, std::string& out) {
+  ogg_page page;
+  while (ogg_stream_flush(&stream, &page)) {
+    out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
+    out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
+  }
+}
+
+// A tiny Ogg Theora file: 32 x 32 pixels at the given rate, `frames` flat grey frames.
+std::string EncodeVideo(int frames, int fps) {
+  th_info info;
+  th_info_init(&info);
+  info.frame_width = info.pic_width = 32;
+  info.frame_height = info.pic_height = 32;
+  info.fps_numerator = static_cast<ogg_uint32_t>(fps);
+  info.fps_denominator = 1;
+  info.pixel_fmt = TH_PF_420;
+  info.quality = 48;
+  info.keyframe_granule_shift = 3;
+  th_enc_ctx* encoder = th_encode_alloc(&info);
+  th_info_clear(&info);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 42);
+  std::string out;
+  th_comment comment;
+  th_comment_init(&comment);
+  ogg_packet packet;
+  while (th_encode_flushheader(encoder, &comment, &packet) > 0) ogg_stream_packetin(&stream, &packet);
+  th_comment_clear(&comment);
+  AppendPages(stream, out);
+
+  std::vector<unsigned char> luma(32 * 32), chroma(16 * 16, 128);
+  for (int frame = 0; frame < frames; ++frame) {
+    std::memset(luma.data(), FrameLuma(frame), luma.size());
+    th_ycbcr_buffer planes = {{32, 32, 32, luma.data()}, {16, 16, 16, chroma.data()}, {16, 16, 16, chroma.data()}};
+    th_encode_ycbcr_in(encoder, planes);
+    while (th_encode_packetout(encoder, frame == frames - 1, &packet) > 0) ogg_stream_packetin(&stream, &packet);
+    AppendPages(stream, out);  // a page per frame, as muxers interleaving sound write them
+  }
+  AppendPages(stream, out);
+  ogg_stream_clear(&stream);
+  th_encode_free(encoder);
+  return out;
+}
+
+// The grey the shown frame has (the luma turned to RGB by the studio-range conversion).
+int ShownGrey(const VideoRect& video) {
+  const auto texture = video.GetFrameTexture();
+  if (!texture) return -1;
+  return texture->GetPixels()->PixelAt(16, 16)[0];
+}
+int ExpectedGrey(int frame) { return static_cast<int>((FrameLuma(frame) - 16) * 255.0 / 219.0 + 0.5); }
+
+class VideoTest : public DisplayTest {
+ protected:
+  VideoRect* MakeVideo(int frames, int fps) {
+    WriteAssetText("Assets/Video/clip.ogv", EncodeVideo(frames, fps));
+    auto* video = Root().MakeChild<VideoRect>("Video_");
+    video->SetSize({320, 180});
+    video->SetOnFinished([this] { ++Finished; });
+    EXPECT_TRUE(video->Load("Assets/Video/clip.ogv"));
+    return video;
+  }
+  int Finished = 0;
+};
+
+TEST_F(VideoTest, PlaysEachFrameOnTimeAndEndsWithOneNotice) {
+  VideoRect* video = MakeVideo(10, 10);  // 1.0 s
+  EXPECT_FALSE(video->IsPlaying());       // loading does not start it
+  StepFrames(3);
+  EXPECT_EQ(video->GetFrameIndex(), -1);
+
+  video->Play();
+  EXPECT_TRUE(video->IsPlaying());
+  EXPECT_EQ(video->GetFrameIndex(), 0);
+  EXPECT_NEAR(ShownGrey(*video), ExpectedGrey(0), 3);
+  // On the 1/60 s clock frame n shows from n/10 s on.
+  StepSeconds(0.25);
+  EXPECT_NEAR(video->GetStreamPosition(), 0.25, 1e-9);
+  EXPECT_EQ(video->GetFrameIndex(), 2);
+  EXPECT_NEAR(ShownGrey(*video), ExpectedGrey(2), 3);
+  StepSeconds(0.5);
+  EXPECT_EQ(video->GetFrameIndex(), 7);
+  EXPECT_NEAR(ShownGrey(*video), ExpectedGrey(7), 3);
+  EXPECT_EQ(Finished, 0);
+
+  StepSeconds(0.24);  // 0.99 s: the last frame still shows
+  EXPECT_TRUE(video->IsPlaying());
+  EXPECT_EQ(video->GetFrameIndex(), 9);
+  StepSeconds(0.05);
+  EXPECT_FALSE(video->IsPlaying());
+  EXPECT_EQ(Finished, 1);
+  StepSeconds(1.0);
+  EXPECT_EQ(Finished, 1);
+}
+
+TEST_F(VideoTest, ALongFrameSkipsFramesInsteadOfSlowingTheClock) {
+  VideoRect* video = MakeVideo(10, 10);
+  video->Play();
+  Loop().StepFixed(0.55);
+  EXPECT_EQ(video->GetFrameIndex(), 5);
+  EXPECT_NEAR(ShownGrey(*video), ExpectedGrey(5), 3);
+  EXPECT_DOUBLE_EQ(video->GetStreamPosition(), 0.55);
+}
+
+TEST_F(VideoTest, ALateStreamSkipsToTheLastDueKeyFrame) {
+  // Key frames at least every 8 frames (granule shift 3).
+  auto stream = TheoraStream::Open(std::make_shared<const std::string>(EncodeVideo(20, 10)));
+  ASSERT_NE(stream, nullptr);
+  ASSERT_TRUE(stream->DecodeUntil(1));
+  ASSERT_TRUE(stream->DecodeUntil(13));
+  EXPECT_EQ(stream->GetFrameIndex(), 13);
+  EXPECT_GT(stream->GetSkippedFrameCount(), 0);
+  EXPECT_NEAR(stream->ConvertFrame().PixelAt(16, 16)[0], ExpectedGrey(13), 3);
+  EXPECT_FALSE(stream->DecodeUntil(25));  // past the end
+  EXPECT_EQ(stream->GetFrameIndex(), 19);
+}
+
+TEST_F(VideoTest, StopGivesNoNoticeAndPlayStartsAgain) {
+  VideoRect* video = MakeVideo(6, 10);
+  video->Play();
+  StepSeconds(0.3);
+  video->Stop();
+  EXPECT_FALSE(video->IsPlaying());
+  EXPECT_EQ(video->GetStreamPosition(), 0.0);
+  StepSeconds(2.0);
+  EXPECT_EQ(Finished, 0);
+
+  video->Play();
+  EXPECT_EQ(video->GetFrameIndex(), 0);
+  StepSeconds(0.7);
+  EXPECT_EQ(Finished, 1);
+}
+
+TEST_F(VideoTest, FramesStretchOverTheRectangle) {
+  VideoRect* video = MakeVideo(2, 10);
+  RecordingCanvas canvas;
+  DrawCanvasTree(Root(), canvas);
+  EXPECT_TRUE(canvas.GetCommands().empty());  // nothing before the first frame
+  video->Play();
+  DrawCanvasTree(Root(), canvas);
+  ASSERT_EQ(canvas.GetCommands().size(), 1u);
+  EXPECT_EQ(canvas.GetCommands()[0].TargetRect, Rect2({0, 0}, {320, 180}));
+  EXPECT_EQ(canvas.GetCommands()[0].DrawnTexture->GetSize(), Vec2(32, 32));
+}
+
+TEST_F(VideoTest, UnreadableFilesAreRefused) {
+  auto* video = Root().MakeChild<VideoRect>();
+  EXPECT_FALSE(video->Load("Assets/Video/none.ogv"));
+  WriteAssetText("Assets/Video/junk.ogv", "OggS but not really a video");
+  EXPECT_FALSE(video->Load("Assets/Video/junk.ogv"));
+  // Cut short inside the headers.
+  WriteAssetText("Assets/Video/cut.ogv", EncodeVideo(3, 10).substr(0, 60));
+  EXPECT_FALSE(video->Load("Assets/Video/cut.ogv"));
+  EXPECT_FALSE(video->HasStream());
+  Log::ClearCaptured();
+  video->Play();
+  EXPECT_FALSE(video->IsPlaying());
+  EXPECT_TRUE(LogContains("ERROR: Video stream is null"));
+}
+
+TEST_F(VideoTest, DamagedDataNeverCrashesTheReader) {
+  std::string bytes = EncodeVideo(8, 10);
+  for (int round = 0; round < 40; ++round) {
+    std::string damaged = bytes;
+    for (size_t i = 200 + round * 7; i < damaged.size(); i += 97 + round) damaged[i] ^= static_cast<char>(0x5a + round);
+    auto stream = TheoraStream::Open(std::make_shared<const std::string>(damaged));
+    if (!stream) continue;
+    for (int frame = 0; frame < 20 && stream->DecodeNextFrame(); ++frame) stream->ConvertFrame();
+  }
+  // Cut after the headers and a few frames.
+  const std::string longer = EncodeVideo(40, 10);
+  const std::string headersOnly = EncodeVideo(0, 10);
+  auto truncated = TheoraStream::Open(std::make_shared<const std::string>(
+      longer.substr(0, headersOnly.size() + (longer.size() - headersOnly.size()) / 2)));
+  ASSERT_NE(truncated, nullptr);
+  int frames = 0;
+  while (truncated->DecodeNextFrame()) ++frames;
+  EXPECT_GT(frames, 5);
+  EXPECT_LT(frames, 40);
+}
+
+}  // namespace
+}  // namespace display_tests
