@@ -194,7 +194,9 @@ void SceneTree::PushInput(InputEvent event) {
   if (!event.bHandled && event.HasPosition()) {
     for (const Ref<PickShape>& shape : PickPoint(event.Position)) {
       if (event.bHandled) break;
-      if (shape && shape->OnInput) shape->OnInput(event);
+      if (!shape || !shape->OnInput) continue;
+      auto onInput = shape->OnInput;  // the handler may free the shape and its callback with it
+      onInput(event);
     }
   }
   CurrentInput = outer;
@@ -207,7 +209,11 @@ void SceneTree::SetInputAsHandled() {
 std::vector<Ref<PickShape>> SceneTree::PickPoint(Vec2 windowPoint, size_t maxHits) const {
   std::vector<PickShape*> hits;
   for (const Ref<PickShape>& shape : Shapes) {
-    if (!shape || !shape->IsEnabled() || !shape->IsInsideTree() || shape->IsQueuedForDeletion()) continue;
+    // A hidden shape is not there for the player: it must not hide the one beneath it.
+    if (!shape || !shape->IsEnabled() || !shape->IsInsideTree() || shape->IsQueuedForDeletion() ||
+        !shape->IsVisibleInTree()) {
+      continue;
+    }
     if (shape->HasWindowPoint(windowPoint)) hits.push_back(shape.Get());
   }
   std::stable_sort(hits.begin(), hits.end(), [](PickShape* a, PickShape* b) { return IsDrawnAbove(*a, *b); });

@@ -104,6 +104,10 @@ TEST_F(InputTest, PickShapesGetOnlyUnconsumedEventsTopMostFirst) {
   upper->SetEnabled(false);
   EXPECT_EQ(Tree().PickPoint({20, 20}).size(), 1u) << "a switched-off shape is not picked";
   upper->SetEnabled(true);
+  upper->SetVisible(false);
+  ASSERT_EQ(Tree().PickPoint({20, 20}).size(), 1u) << "nor a hidden one";
+  EXPECT_EQ(Tree().PickPoint({20, 20})[0].Get(), lower);
+  upper->SetVisible(true);
 
   Tap({20, 20});
   EXPECT_EQ(hits, (std::vector<std::string>{"upper", "lower"}));
@@ -112,6 +116,19 @@ TEST_F(InputTest, PickShapesGetOnlyUnconsumedEventsTopMostFirst) {
   Root().MakeChild<Receiver>("consumer", Seen, true);
   Tap({20, 20});
   EXPECT_TRUE(hits.empty()) << "a consumed event never reaches the shapes";
+}
+
+TEST_F(InputTest, ShapeFreeingItselfInItsHandlerIsSafe) {
+  auto* shape = Root().MakeChild<platform::PickShape>("shape");
+  shape->SetPolygon({{0, 0}, {50, 0}, {50, 50}, {0, 50}});
+  int calls = 0;
+  shape->SetOnInput([&, shape](InputEvent&) {
+    ++calls;
+    std::unique_ptr<platform::Node> gone = Root().RemoveChild(shape);  // destroyed with its callback
+  });
+  Tap({10, 10});
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Root().GetChildCount(), 0u);
 }
 
 TEST_F(InputTest, DrawOrderAcrossParentsComparesGlobalOrderNotIndices) {
