@@ -1,0 +1,362 @@
+#include "Scripts/Components/Interface/Rect/ButtonRectDragComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Manager/ScreenManager.h"
+#include "tests/Scripts/Components/Interface/ButtonTestFixture.h"
+
+using button_tests::DragCall;
+using button_tests::ExpectVec;
+using platform::InputKind;
+using platform::Vec2;
+
+namespace {
+
+constexpr double LayoutPx = 1e-3;
+
+class DragButtonTest : public button_tests::ButtonTest {
+ protected:
+  // A custom-placed drag rectangle on the box, pivot at its top-left corner.
+  ButtonRectDragComponent* MakeDrag(const std::string& ID, const Vector4QVL& Box, DragHandler Handler = {}) {
+    auto* Button = Attach(std::make_unique<ButtonRectDragComponent>(Screen, Handler ? Handler : RecordDrags(), ID));
+    Button->bDoesUseCustomPlacement = true;
+    Button->SetDimensionOfRect(Box);
+    return Button;
+  }
+
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> Names;
+    for (const DragCall& Call : Drags) Names.push_back(Call.Event);
+    return Names;
+  }
+  std::vector<double> MovedX() const {
+    std::vector<double> Values;
+    for (const DragCall& Call : Drags) {
+      if (Call.Event == DragEvent::Moved) Values.push_back(Call.Payload.Movement.x);
+    }
+    return Values;
+  }
+  void ExpectMultitouch(const DragCall& Call, const char* Event, Vec2 Movement, Vec2 Midpoint, double Scale,
+                        int Finger, int Fingers) {
+    SCOPED_TRACE(Event);
+    EXPECT_EQ(Call.Event, Event);
+    ASSERT_TRUE(Call.Payload.IsMultitouch());
+    ExpectVec(Call.Payload.Movement, Movement);
+    ExpectVec(Call.Payload.Midpoint, Midpoint);
+    EXPECT_NEAR(Call.Payload.ScaleFactor, Scale, 1e-9);
+    EXPECT_EQ(Call.Payload.FingerIndex, Finger);
+    EXPECT_EQ(Call.Payload.NumFingers, Fingers);
+  }
+};
+
+TEST_F(DragButtonTest, MouseDragReportsStartMovesAndEndAndKeepsItsPlace) {
+  // Placed by constraints, so that a later layout shows whether the drag was written back.
+  auto* Button = Attach(std::make_unique<ButtonRectDragComponent>(Screen, RecordDrags(), "Piece"));
+  Button->SetupConstraints({100.0 / 1920, 1920.0 / 200, 100.0 / 1080, 1080.0 / 200}, {0, 0});
+  Button->ResizeComponent();
+  // The virtual screen's aspect is 1.777777, so heights land a fraction of a pixel off 1080ths.
+  ExpectVec(Button->GetComponentPosition(), {100, 100}, LayoutPx);
+  Screen->MakeChild<platform::Node2D>("DrawnAbove");
+
+  MouseDown({150, 150});
+  EXPECT_EQ(Screen->GetChild(Screen->GetChildCount() - 1), Button);  // raised at the start
+  MouseMove({170, 160});
+  MouseMove({200, 190});
+  MouseUp({200, 190});
+
+  ASSERT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "moved", "end"}));
+  for (const DragCall& Call : Drags) {
+    EXPECT_EQ(Call.ID, "Piece");
+    EXPECT_EQ(Call.Payload.PayloadKind, DragPayload::Kind::Movement);
+  }
+  ExpectVec(Drags[0].Payload.Movement, {0, 0});
+  ExpectVec(Drags[1].Payload.Movement, {20, 10});
+  ExpectVec(Drags[2].Payload.Movement, {30, 30});
+  ExpectVec(Drags[3].Payload.Movement, {0, 0});
+  ExpectVec(Button->GetComponentPosition(), {150, 140}, LayoutPx);
+  EXPECT_EQ(Button->GetLastEventLocation(), Vec2(200, 190));
+  EXPECT_EQ(Screen->GetLastEventLocation(), Vec2(200, 190));
+  EXPECT_EQ(Button->NumDraggingFingers, 0);
+
+  Button->ResizeComponent();
+  ExpectVec(Button->GetComponentPosition(), {150, 140}, LayoutPx);
+}
+
+TEST_F(DragButtonTest, PressOnTheEdgeOrOutsideStartsNothing) {
+  MakeDrag("Piece", {100, 100, 200, 200});
+  for (Vec2 At : {Vec2(100, 150), Vec2(200, 150), Vec2(150, 100), Vec2(150, 200), Vec2(250, 150)}) {
+    Spy->Seen.clear();
+    MouseDown(At);
+    MouseUp(At);
+    EXPECT_TRUE(Spy->SawKind(InputKind::MousePress)) << At.x << ", " << At.y;
+  }
+  EXPECT_TRUE(Drags.empty());
+}
+
+TEST_F(DragButtonTest, BoundHoldsThePositionUntilThePointerComesBack) {
+  struct Case {
+    const char* Name;
+    bool bIgnoreBounds;
+    std::vector<double> ExpectedMoves;
+    double FinalX;
+  };
+  const Case Cases[] = {
+      {"bounded", false, {90, 10, 0, 0, -10}, 190},
+      {"bounds ignored", true, {90, 60, -30, -20, -20}, 180},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    Drags.clear();
+    ButtonRectDragComponent* Button = MakeDrag(std::string("Slider") + (Each.bIgnoreBounds ? "Free" : ""),
+                                               {100, 100, 150, 200});
+    Button->bShouldIgnoreBounds = Each.bIgnoreBounds;
+    // Positions up to x = 200 pixels.
+    Button->SetupRectBounds({0.0, 1920.0 / 200, 0.0, 1.0});
+    ExpectVec({Button->RectBoundsAbs.Z, Button->RectBoundsAbs.W}, {200, 1080}, LayoutPx);
+
+    MouseDown({120, 150});
+    for (double X : {210.0, 270.0, 240.0, 220.0, 200.0}) MouseMove({X, 150});
+    MouseUp({200, 150});
+    const std::vector<double> Moves = MovedX();
+    ASSERT_EQ(Moves.size(), Each.ExpectedMoves.size());
+    for (size_t I = 0; I < Moves.size(); ++I) EXPECT_NEAR(Moves[I], Each.ExpectedMoves[I], 1e-9) << I;
+    EXPECT_NEAR(Button->GetComponentPosition().x, Each.FinalX, 1e-9);
+    Screen->RemoveChild(Button).reset();
+  }
+}
+
+TEST_F(DragButtonTest, HandlerHoldingTheComponentBackSwallowsTheWayBack) {
+  // A slider whose handler moves the knob itself and stops it at x = 200.
+  ButtonRectDragComponent* Knob = nullptr;
+  Knob = MakeDrag("Knob", {100, 100, 150, 150}, [&](const std::string& ID, const std::string& Event,
+                                                  const DragPayload& Payload) {
+    Drags.push_back({ID, Event, Payload});
+    const Vec2 Position = Knob->GetComponentPosition();
+    Knob->SetComponentToPosition({std::fmin(Position.x + Payload.Movement.x, 200.0), Position.y});
+  });
+  Knob->bShouldMoveOnDrag = false;
+
+  MouseDown({120, 120});
+  for (double X : {200.0, 250.0, 240.0, 230.0, 220.0, 210.0}) MouseMove({X, 120});
+  const std::vector<double> Moves = MovedX();
+  ASSERT_EQ(Moves, (std::vector<double>{80, 50, 0, 0, 0, -10}));
+  EXPECT_NEAR(Knob->GetComponentPosition().x, 190, 1e-9);
+
+  Knob->bShouldIgnoreOvershooting = true;
+  MouseMove({250, 120});
+  MouseMove({240, 120});
+  EXPECT_EQ(MovedX().back(), -10);
+  MouseUp({240, 120});
+  ExpectVec(Knob->OvershotAmount, {0, 0});
+}
+
+TEST_F(DragButtonTest, MultitouchPayloadsAndPinchOnATouchScreen) {
+  SetTouchScreen(true);
+  ButtonRectDragComponent* Photo = MakeDrag("Photo", {100, 100, 400, 400});
+  Photo->bShouldUseMultitouch = true;
+
+  Press({200, 250}, 0);
+  Move({210, 250}, 0);
+  ExpectVec(Photo->GetComponentPosition(), {110, 100});
+  Press({310, 250}, 1);
+  Move({360, 250}, 1);  // half-distance 50 -> 75
+  ASSERT_EQ(Drags.size(), 4u);
+  ExpectMultitouch(Drags[0], "start", {0, 0}, {200, 250}, 0.0, 0, 1);
+  ExpectMultitouch(Drags[1], "moved", {10, 0}, {210, 250}, 1.0, 0, 1);
+  ExpectMultitouch(Drags[2], "start", {0, 0}, {260, 250}, 0.0, 1, 2);
+  // The component scales about the midpoint (285, 250): 1.5 x ((110, 100) - M) + M + movement (25, 0).
+  ExpectMultitouch(Drags[3], "moved", {-62.5, -75}, {285, 250}, 1.5, 1, 2);
+  ExpectVec(Photo->ComponentScale, {1.5, 1.5});
+  ExpectVec(Photo->GetComponentPosition(), {47.5, 25}, 1e-9);
+
+  Move({460, 250}, 1);  // 75 -> 125: the scale stops at MaxComponentScale
+  EXPECT_NEAR(Drags.back().Payload.ScaleFactor, 125.0 / 75.0, 1e-9);
+  ExpectVec(Photo->ComponentScale, {2.0, 2.0});
+
+  // A third finger changes nothing and reaches nothing beneath.
+  const size_t Before = Drags.size();
+  Spy->Seen.clear();
+  Tap({250, 250}, 2);
+  Move({260, 260}, 2);
+  EXPECT_EQ(Drags.size(), Before);
+  EXPECT_TRUE(Spy->Seen.empty());
+  EXPECT_EQ(Photo->NumDraggingFingers, 2);
+
+  Release({460, 250}, 1);
+  Release({210, 250}, 0);
+  ExpectMultitouch(Drags[Drags.size() - 2], "end", {0, 0}, {460, 250}, -1.0, 1, 1);
+  ExpectMultitouch(Drags.back(), "end", {0, 0}, {210, 250}, -1.0, 0, 0);
+  EXPECT_EQ(Photo->NumDraggingFingers, 0);
+
+  // Idle, the drag leaves a further finger to whatever lies beneath.
+  Spy->Seen.clear();
+  Tap({250, 250}, 2);
+  EXPECT_TRUE(Spy->SawKind(InputKind::TouchPress));
+}
+
+TEST_F(DragButtonTest, StartAndEndListsNeedATouchOnATouchScreen) {
+  struct Case {
+    const char* Name;
+    bool bTouchScreen;
+    bool bTouch;
+  };
+  const Case Cases[] = {{"mouse on a touch screen", true, false},
+                        {"touch without a touch screen", false, true},
+                        {"mouse without a touch screen", false, false}};
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    Drags.clear();
+    SetTouchScreen(Each.bTouchScreen);
+    ButtonRectDragComponent* Photo = MakeDrag("Photo", {100, 100, 400, 400});
+    Photo->bShouldUseMultitouch = true;
+    if (Each.bTouch) {
+      Press({200, 200});
+      Move({220, 200});
+      Release({220, 200});
+    } else {
+      MouseDown({200, 200});
+      MouseMove({220, 200});
+      MouseUp({220, 200});
+    }
+    ASSERT_EQ(Drags.size(), 3u);
+    EXPECT_EQ(Drags[0].Payload.PayloadKind, DragPayload::Kind::Movement);
+    ExpectMultitouch(Drags[1], "moved", {20, 0}, {220, 200}, 1.0, 0, 1);
+    EXPECT_EQ(Drags[2].Payload.PayloadKind, DragPayload::Kind::Movement);
+    ExpectVec(Drags[2].Payload.Movement, {0, 0});
+    Screen->RemoveChild(Photo).reset();
+  }
+}
+
+TEST_F(DragButtonTest, FingersOnOnePointNeitherScaleNorJump) {
+  SetTouchScreen(true);
+  for (double Gap : {0.0, 0.4}) {
+    SCOPED_TRACE(Gap);
+    Drags.clear();
+    ButtonRectDragComponent* Photo = MakeDrag("Photo", {100, 100, 400, 400});
+    Photo->bShouldUseMultitouch = true;
+    Press({200, 250}, 0);
+    Press({200 + Gap, 250}, 1);
+    Move({260, 250}, 1);
+    const DragCall& Moved = Drags.back();
+    ASSERT_EQ(Moved.Event, "moved");
+    EXPECT_EQ(Moved.Payload.ScaleFactor, 1.0);
+    ExpectVec(Photo->ComponentScale, {1.0, 1.0});
+    // With no scaling the pinch moves the component by the midpoint's movement only.
+    ExpectVec(Photo->GetComponentPosition(), {100 + (60 - Gap) / 2, 100}, 1e-9);
+    // Once the fingers are apart the next motion scales by a defined ratio again.
+    Move({300, 250}, 1);
+    EXPECT_TRUE(std::isfinite(Drags.back().Payload.ScaleFactor));
+    EXPECT_GT(Drags.back().Payload.ScaleFactor, 1.0);
+    Screen->RemoveChild(Photo).reset();
+  }
+}
+
+TEST_F(DragButtonTest, APinchIsNoOvershootAndLaterMovesStillCount) {
+  SetTouchScreen(true);
+  ButtonRectDragComponent* Photo = MakeDrag("Photo", {100, 100, 400, 400});
+  Photo->bShouldUseMultitouch = true;
+  Press({200, 250}, 0);
+  Press({300, 250}, 1);
+  Move({350, 250}, 1);
+  // The pinch moved the component about the midpoint on purpose; nothing ran past.
+  ExpectVec(Photo->OvershotAmount, {0, 0}, 1e-9);
+
+  // Both fingers still down, the first moves up and left: the midpoint's movement (-5, -5) is
+  // applied in full on top of the scaling about the new midpoint.
+  const Vec2 Position = Photo->GetComponentPosition();
+  const Vec2 First{190, 240}, Midpoint{270, 245};
+  const double Scale = First.DistanceTo(Midpoint) / 75.0;
+  Move(First, 0);
+  ExpectVec(Drags.back().Payload.Midpoint, Midpoint);
+  ExpectVec(Photo->GetComponentPosition(), (Position - Midpoint) * Scale + Midpoint + Vec2(-5, -5), 1e-9);
+  ExpectVec(Photo->OvershotAmount, {0, 0}, 1e-9);
+}
+
+TEST_F(DragButtonTest, OnlyLocksStopADrag) {
+  ButtonRectDragComponent* Piece = MakeDrag("Piece", {100, 100, 200, 200});
+  struct Case {
+    const char* Name;
+    std::function<void(bool)> Apply;
+    bool bDrags;
+  };
+  const Case Cases[] = {
+      {"locked", [&](bool bOn) { bOn ? Piece->LockInteraction() : Piece->UnlockInteraction(); }, false},
+      {"disabled", [&](bool bOn) { Piece->bDisableInteraction = bOn; }, false},
+      {"hidden", [&](bool bOn) { Piece->SetVisible(!bOn); }, true},
+      {"screen refuses taps", [&](bool bOn) { Screen->bCanInteractWithTapComponents = !bOn; }, true},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    Drags.clear();
+    Each.Apply(true);
+    MouseDown({150, 150});
+    MouseMove({160, 150});
+    MouseUp({160, 150});
+    MouseMove({150, 150});
+    Each.Apply(false);
+    EXPECT_EQ(Drags.size(), Each.bDrags ? 3u : 0u);
+    Piece->SetComponentToPosition({100, 100});
+  }
+}
+
+TEST_F(DragButtonTest, ResetForgetsTheDragWithoutAnEnd) {
+  ButtonRectDragComponent* Piece = MakeDrag("Piece", {100, 100, 200, 200});
+  MouseDown({150, 150});
+  MouseMove({160, 150});
+  Piece->ResetAllDragData();
+  EXPECT_EQ(Piece->NumDraggingFingers, 0);
+  Spy->Seen.clear();
+  MouseMove({170, 150});
+  MouseUp({170, 150});
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"start", "moved"}));
+  EXPECT_TRUE(Spy->SawKind(InputKind::MouseRelease));
+}
+
+TEST_F(DragButtonTest, OtherEventsDuringADragAreSwallowed) {
+  MakeDrag("Piece", {100, 100, 200, 200});
+  MouseDown({150, 150});
+  Spy->Seen.clear();
+  MouseDown({150, 150}, platform::MouseRight);
+  Send(platform::InputEvent::Key(InputKind::KeyPress, 32));
+  EXPECT_TRUE(Spy->Seen.empty());
+  MouseMove({160, 150});
+  EXPECT_TRUE(Spy->SawKind(InputKind::MouseMotion));  // motions are never consumed
+  MouseUp({160, 150});
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "end"}));
+}
+
+TEST_F(DragButtonTest, HandlerMayFreeItsButtonAtAnyEvent) {
+  for (const char* FreeAt : {"start", "moved", "end"}) {
+    SCOPED_TRACE(FreeAt);
+    Drags.clear();
+    ButtonRectDragComponent* Piece = nullptr;
+    Piece = MakeDrag("Piece", {100, 100, 200, 200},
+                     [&, FreeAt](const std::string& ID, const std::string& Event, const DragPayload& Payload) {
+                       Drags.push_back({ID, Event, Payload});
+                       if (Event == FreeAt) Screen->RemoveChild(Piece).reset();
+                     });
+    Press({150, 150});
+    Move({160, 150});
+    Release({160, 150});
+    EXPECT_EQ(Drags.back().Event, FreeAt);
+    EXPECT_EQ(Screen->FindChild("ButtonNode_Piece"), nullptr);
+  }
+
+  MakeDrag("Leave", {100, 100, 200, 200}, [&](const std::string&, const std::string& Event, const DragPayload&) {
+    if (Event == DragEvent::End) {
+      Level->RemoveChild(Screen).reset();
+      Screen = nullptr;
+    }
+  });
+  Press({150, 150});
+  Release({150, 150});
+  EXPECT_EQ(Screen, nullptr);
+}
+
+}  // namespace
