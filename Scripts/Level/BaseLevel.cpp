@@ -1,7 +1,11 @@
 #include "Scripts/Level/BaseLevel.h"
 
 #include "Platform/Core/SceneTree.h"
+#include "Scripts/Controller/Audio/SoundController.h"
+#include "Scripts/Manager/AnimationManager.h"
+#include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/DeviceManager.h"
+#include "Scripts/Manager/EffectManager.h"
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 
@@ -34,4 +38,15 @@ void BaseLevel::SetupAllManagers() {
   InventoryManagerNode = AttachManager(std::make_unique<InventoryManager>());
   ScreenManagerNode = AttachManager(std::make_unique<ScreenManager>(GetFullscreenFromConfig()));
   ScreenManagerNode->SetReferencesToRootSceneNodes();
+  AnimationManagerNode = AttachManager(std::make_unique<AnimationManager>());
+  ComponentManagerNode = AttachManager(std::make_unique<ComponentManager>());
+  EffectManagerNode = AttachManager(std::make_unique<EffectManager>());
+  SoundControllerNode = AttachManager(std::make_unique<SoundController>(GetVolumeFromConfig("SoundVolume")));
+  ScreenManagerNode->SetNodeReferences();
+}
+
+double BaseLevel::GetVolumeFromConfig(std::string_view Key) const {
+  if (!InventoryManagerNode) return DefaultVolume;
+  const platform::Variant value = InventoryManagerNode->GetValueFromConfig(Key);
+  return value.IsNumber() ? value.AsReal() : DefaultVolume;
 }

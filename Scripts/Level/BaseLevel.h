@@ -1,12 +1,21 @@
 #pragma once
 
+#include <string_view>
+
 #include "Platform/Core/CanvasItem.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Viewport.h"
 
+class AnimationManager;
+class ComponentManager;
 class DeviceManager;
+class EffectManager;
+class InGameUIManager;
 class InventoryManager;
+class MusicController;
+class SceneManager;
 class ScreenManager;
+class SoundController;
 
 // The root node ("RootNode") of every level. On entering the tree it builds the skeleton every
 // screen relies on (ManagerNode, RootSceneContainer with its viewport RootSceneNode) and, unless
@@ -26,6 +35,18 @@ class BaseLevel : public platform::Node2D {
   platform::Ref<DeviceManager> DeviceManagerNode;
   platform::Ref<InventoryManager> InventoryManagerNode;
   platform::Ref<ScreenManager> ScreenManagerNode;
+  platform::Ref<AnimationManager> AnimationManagerNode;
+  platform::Ref<EffectManager> EffectManagerNode;
+  platform::Ref<ComponentManager> ComponentManagerNode;
+  platform::Ref<SoundController> SoundControllerNode;
+  // Null in the levels without music.
+  platform::Ref<MusicController> MusicControllerNode;
+  // In game only: the interface node drawn above the viewport and the two in-game managers.
+  // A level sets each manager member before attaching the manager, because the scene manager
+  // loads the first location, which needs both, while it is being attached.
+  platform::Ref<platform::Node2D> UINode;
+  platform::Ref<InGameUIManager> InGameUIManagerNode;
+  platform::Ref<SceneManager> SceneManagerNode;
 
   bool bShouldParentClassLoadManagers = true;
 
@@ -41,6 +62,9 @@ class BaseLevel : public platform::Node2D {
   }
   // The full-screen flag: the configuration's "Fullscreen" when set, otherwise true.
   bool GetFullscreenFromConfig() const;
+  // "SoundVolume" or "MusicVolume" from the configuration; the controllers' default when unset.
+  static constexpr double DefaultVolume = 0.5;
+  double GetVolumeFromConfig(std::string_view Key) const;
 
  private:
   void BuildSkeleton();

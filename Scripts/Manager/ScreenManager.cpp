@@ -7,6 +7,8 @@
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/SystemInfo.h"
 #include "Platform/Core/Window.h"
+#include "Scripts/Controller/Audio/SoundController.h"
+#include "Scripts/Level/BaseLevel.h"
 
 using platform::Log;
 using platform::Vec2;
@@ -92,6 +94,17 @@ void ScreenManager::ResizeViewport() {
   }
   UpdateScreen({static_cast<double>(WindowSize.x), static_cast<double>(WindowSize.y)});
   ResizeAllBase2D();
+  SoundController* Sound = SoundControllerRef.Get();
+  if (Sound == nullptr) {
+    Log::Line("ERROR: SoundControllerRef is null!");
+    return;
+  }
+  Sound->ResizeAllPositionalAudioComponents();
+}
+
+void ScreenManager::SetNodeReferences() {
+  BaseLevel* Level = BaseLevel::Of(*this);
+  SoundControllerRef = Level ? Level->SoundControllerNode : nullptr;
 }
 
 void ScreenManager::OnAnimationCountAboveZero() { bIsAnimatingComponents = true; }

@@ -23,6 +23,8 @@
 // screen overflows the window (1.0 all of it, 0.0 none). ShiftX/ShiftY move scene content by
 // fractions of the biased virtual width and height. ScreenGlobalShiftX is the device's own shift,
 // added on top by most conversions.
+class SoundController;
+
 class ScreenManager : public BaseManager {
  public:
   static constexpr double VisibleAR = 1.777777;
@@ -39,6 +41,8 @@ class ScreenManager : public BaseManager {
 
   // Takes RootSceneContainer and its RootSceneNode from the level and sizes both to the window.
   void SetReferencesToRootSceneNodes();
+  // Takes the level's sound controller, which is built after this manager.
+  void SetNodeReferences();
   // Measures a window of the given size (a zero width or height is refused; the old values stay).
   void UpdateScreen(platform::Vec2 WindowSize);
   // The resize path: stores the size while windowed, then re-lays out at once or, while counted
@@ -150,5 +154,6 @@ class ScreenManager : public BaseManager {
   platform::Ref<platform::Viewport> RootSceneNodeRef;
   platform::Ref<platform::ViewportContainer> RootSceneContainerRef;
   platform::Ref<InventoryManager> InventoryManagerRef;
+  platform::Ref<SoundController> SoundControllerRef;
   platform::Ref<DeviceManager> DeviceManagerRef;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
+
+// The base of the puzzle screens. Hints and the puzzle-skip prompt reach a puzzle through
+// SolvePuzzle, which each puzzle replaces to put itself into its solved state.
+class BasePuzzleGameScene : public BaseGameScene {
+ public:
+  explicit BasePuzzleGameScene(std::string NodeName = "BasePuzzleGameScene");
+
+  bool IsClass(std::string_view Name) const override;
+  std::string GetClass() const override;
+
+  // The trace line only.
+  virtual void SolvePuzzle();
+};
