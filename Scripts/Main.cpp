@@ -12,16 +12,8 @@
 #include "Platform/Display/Window/SdlEvents.h"
 #include "Platform/Display/Window/SdlWindow.h"
 #include "Platform/Display/Window/System.h"
-
-namespace {
-
-constexpr const char* FirstLevel = "Scenes/CompanyLogoScene";
-
-void RegisterLevels() {
-  platform::SceneTree::RegisterLevel(FirstLevel, [] { return std::make_unique<platform::Node>(); });
-}
-
-}  // namespace
+#include "Scripts/Level/LevelNames.h"
+#include "Scripts/Level/Levels.h"
 
 int main(int /*argc*/, char** argv) {
   platform::AssetTree::SetExecutablePath(argv[0]);
@@ -36,10 +28,10 @@ int main(int /*argc*/, char** argv) {
   platform::System::DetectTouchScreen();
   platform::AudioSystem::OpenDevice();
 
-  RegisterLevels();
+  RegisterAllLevels();
   platform::SceneTree tree;
   platform::AudioSystem::AttachTo(tree);
-  if (!tree.SetLevelNow(FirstLevel)) return 1;
+  if (!tree.SetLevelNow(LevelNames::CompanyLogo)) return 1;
 
   platform::SdlEventPump events;
   platform::FrameLoop(tree).Run([&] { events.Poll(tree); }, [&] { platform::Renderer::Get().DrawFrame(tree); });

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: the normal build, then the sanitizer build.
+# Builds and runs every test: the normal build (with the game in a real window under Xvfb), the
+# sanitizer build, then the short reliability run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,3 +17,5 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 bash tools/screenshot-check.sh build
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRANGER_SANITIZE=ON
+# Short fuzzing of every reader of outside input, and the kill test of the save files.
+bash tools/reliability-ci.sh

@@ -67,6 +67,8 @@ void SceneTree::RegisterLevel(std::string name, LevelFactory factory) {
   LevelFactories()[std::move(name)] = std::move(factory);
 }
 
+void SceneTree::ClearLevelsForTests() { LevelFactories().clear(); }
+
 bool SceneTree::HasLevel(const std::string& name) { return LevelFactories().count(name) != 0; }
 
 bool SceneTree::SetLevelNow(const std::string& name) {
@@ -103,6 +105,7 @@ void SceneTree::ReplaceLevel(const std::string& name) {
 
 void SceneTree::Step(double delta) {
   ++FrameCount;
+  TweenSystem.BeginFrame(FrameCount);
   AdvanceTimers(delta);
   TweenSystem.Step(delta);
   ProcessNodes(delta);
@@ -123,17 +126,18 @@ void SceneTree::AdvanceTimers(double delta) {
   DropDead(Timers);
   const auto timers = Timers;
   for (const Ref<Timer>& timer : timers) {
-    if (timer && timer->IsInsideTree()) timer->Advance(delta);
+    if (timer && timer->IsInsideTree() && timer->StartFrame != FrameCount) timer->Advance(delta);
   }
 
-  // A delay added by an action waits for the next frame.
   std::vector<std::function<void()>> due;
   for (DelayEntry& entry : Delays) {
-    if (entry.Owner.expired()) continue;
+    if (entry.Owner.expired() || entry.StartFrame == FrameCount) continue;
     entry.TimeLeft -= delta;
     if (entry.TimeLeft <= TimeEpsilon) due.push_back(std::move(entry.Action));
   }
-  std::erase_if(Delays, [](const DelayEntry& e) { return e.Owner.expired() || e.TimeLeft <= TimeEpsilon; });
+  std::erase_if(Delays, [this](const DelayEntry& e) {
+    return e.Owner.expired() || (e.StartFrame != FrameCount && e.TimeLeft <= TimeEpsilon);
+  });
   for (auto& action : due) action();
 }
 
@@ -149,7 +153,7 @@ void SceneTree::ProcessNodes(double delta) {
 
 void SceneTree::Delay(const Object* owner, double seconds, std::function<void()> action) {
   if (owner == nullptr || !action) return;
-  Delays.push_back({owner->LifeToken(), seconds, std::move(action)});
+  Delays.push_back({owner->LifeToken(), seconds, FrameCount, std::move(action)});
 }
 
 void SceneTree::AddFrameListener(const Object* owner, std::function<void(double)> onFrame) {
@@ -238,6 +242,7 @@ std::vector<CanvasItem*> SceneTree::DrawList(Node& canvasRoot) {
 void Timer::Start(double seconds) {
   if (seconds > 0.0) WaitTime = seconds;
   TimeLeft = WaitTime;
+  StartFrame = GetTree() ? GetTree()->GetFrameCount() : 0;
   bRunning = true;
 }
 

@@ -36,11 +36,15 @@ class SceneTree {
   // Levels are built by name ("Scenes/HomeScene", ...) from factories registered at start-up.
   static void RegisterLevel(std::string name, LevelFactory factory);
   static bool HasLevel(const std::string& name);
+  // Forgets every registered level, so each test registers what it needs.
+  static void ClearLevelsForTests();
   // Replaces the level at once (start-up and tests). False, with a log line, for an unknown name.
   bool SetLevelNow(const std::string& name);
   // Replaces the level at the end of the current frame; everything of the old level ends with it.
   bool ChangeLevel(const std::string& name);
 
+  // One frame. Timers, delays and tweens started during a frame begin counting in the next one,
+  // so each ends its full time after it was started, whichever phase started it.
   void Step(double delta);
   uint64_t GetFrameCount() const { return FrameCount; }
 
@@ -74,6 +78,7 @@ class SceneTree {
   struct DelayEntry {
     std::weak_ptr<void> Owner;
     double TimeLeft;
+    uint64_t StartFrame;
     std::function<void()> Action;
   };
   struct FrameListener {

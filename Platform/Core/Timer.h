@@ -30,6 +30,7 @@ class Timer : public Node {
 
   double WaitTime;
   double TimeLeft = 0.0;
+  uint64_t StartFrame = 0;
   bool bRunning = false;
   std::function<void()> OnTimeout;
 };

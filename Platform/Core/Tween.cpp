@@ -10,6 +10,7 @@ struct TweenHandle::State {
   std::weak_ptr<void> TargetLife;
   std::weak_ptr<void> ReceiverLife;
   double Elapsed = 0.0;
+  uint64_t StartFrame = 0;
   bool bStopped = false;
 };
 
@@ -69,6 +70,7 @@ TweenHandle TweenEngine::Start(TweenSpec spec) {
   if (spec.Target != nullptr) state->TargetLife = spec.Target->LifeToken();
   if (spec.Receiver != nullptr) state->ReceiverLife = spec.Receiver->LifeToken();
   state->Spec = std::move(spec);
+  state->StartFrame = CurrentFrame;
   Running.push_back(state);
   return TweenHandle(state);
 }
@@ -78,7 +80,7 @@ void TweenEngine::Step(double delta) {
   for (size_t i = 0; i < count && i < Running.size(); ++i) {
     // Keep the state alive through callbacks that may clear the engine.
     std::shared_ptr<TweenHandle::State> state = Running[i];
-    if (state->bStopped) continue;
+    if (state->bStopped || (CurrentFrame != 0 && state->StartFrame == CurrentFrame)) continue;
     if (state->TargetLife.expired()) {
       state->bStopped = true;
       continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,8 +57,12 @@ class TweenHandle {
 class TweenEngine {
  public:
   TweenHandle Start(TweenSpec spec);
-  // Advances every tween by one frame. Tweens started during the step begin with the next one.
+  // Advances every tween by one frame. A tween started during the current frame (see BeginFrame)
+  // takes its first step in the next one, so it ends its duration after it was started.
   void Step(double delta);
+  // Called by the tree at the start of each frame (numbered from 1), before anything can start a
+  // tween in it. An engine that is never told of frames steps every tween it has.
+  void BeginFrame(uint64_t frame) { CurrentFrame = frame; }
   // Stops the running tweens of a target (of one key, or of every key when the key is empty).
   void StopAll(const Object* target, std::string_view key = {});
   bool IsRunning(const Object* target, std::string_view key) const;
@@ -66,6 +71,7 @@ class TweenEngine {
 
  private:
   std::vector<std::shared_ptr<TweenHandle::State>> Running;
+  uint64_t CurrentFrame = 0;
 };
 
 }  // namespace platform

@@ -210,6 +210,21 @@ bool UserData::WriteAtomic(std::string_view relative, std::string_view contents)
   return true;
 }
 
+void UserData::RemoveStaleTemporaries(std::string_view relative) {
+  const auto path = Checked(relative, "RemoveStaleTemporaries");
+  if (!path) return;
+  const std::string folder = FolderOf(*path);
+  const std::string prefix = path->substr(folder.size() + 1) + ".tmp-";
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (dirent* entry = readdir(dir)) {
+    if (std::string_view(entry->d_name).starts_with(prefix)) stale.emplace_back(folder + "/" + entry->d_name);
+  }
+  closedir(dir);
+  for (const std::string& file : stale) unlink(file.c_str());
+}
+
 bool UserData::Remove(std::string_view relative) {
   const auto path = Checked(relative, "Remove");
   return path && std::remove(path->c_str()) == 0;

@@ -27,6 +27,9 @@ class UserData {
   // target, fsync of the folder. An interruption leaves either the old or the new file whole.
   static bool WriteAtomic(std::string_view relative, std::string_view contents);
   static bool Remove(std::string_view relative);
+  // Removes the temporaries that interrupted WriteAtomic calls of this file left behind (a crash
+  // between the write and the rename). Only for start-up: the game has one writer, itself.
+  static void RemoveStaleTemporaries(std::string_view relative);
   static bool Rename(std::string_view fromRelative, std::string_view toRelative);
   static bool MakeFolder(std::string_view relative);  // with parents
 

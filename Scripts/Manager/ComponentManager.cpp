@@ -14,6 +14,7 @@
 #include "Scripts/Components/Interface/Rect/TextRectComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
+#include "Scripts/Components/Media/Skeleton/SkeletonComponent.h"
 #include "Scripts/Components/Media/Video/VideoComponent.h"
 #include "Scripts/Level/BaseLevel.h"
 #include "Scripts/Manager/DeviceManager.h"
@@ -420,6 +421,23 @@ Ref<SpriteComponent> ComponentManager::LoadSpriteWithCustomPosition(const std::s
                                                  bIsLooping);
       },
       {});
+}
+
+Ref<SkeletonComponent> ComponentManager::LoadSkeletonFromConstraints(const std::string& ImageName,
+                                                                     const Vector4QVL& Constraints,
+                                                                     Ref<Base2D> NodeRef,
+                                                                     const std::string& SkeletonID,
+                                                                     const std::string& WhichSkeleton,
+                                                                     Vec2 PivotOrigin, const std::string& PlaceID,
+                                                                     bool bForceSkeleton) {
+  return Spawn<SkeletonComponent>(
+      "LoadSkeletonFromConstraints", NodeRef, SkeletonID, PlaceID,
+      Placement::FromConstraints(Constraints, PivotOrigin),
+      [&] {
+        return std::make_unique<SkeletonComponent>(ImageName, SkeletonID, WhichSkeleton, false,
+                                                   ShouldUseSkeleton(bForceSkeleton));
+      },
+      {.bShouldBeClearedManually = true});
 }
 
 Ref<VideoComponent> ComponentManager::LoadFullscreenVideo(const std::string& VideoName, Ref<Base2D> NodeRef,

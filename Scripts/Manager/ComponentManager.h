@@ -21,6 +21,7 @@ class EmptyComponent;
 class ImageComponent;
 class RectContainerComponent;
 class ScreenManager;
+class SkeletonComponent;
 class SpriteComponent;
 class TextRectComponent;
 class VideoComponent;
@@ -149,6 +150,17 @@ class ComponentManager : public SpawnableManager {
                                                               const std::string& ImageID, bool bIsLooping = false,
                                                               platform::Vec2 PivotOrigin = {},
                                                               const std::string& PlaceID = "main");
+
+  // WhichSkeleton names the prepared sub-scene ("Trees/TreeSkeleton_02"). Every skeleton image is
+  // listed for clearing when its screen is deleted.
+  platform::Ref<SkeletonComponent> LoadSkeletonFromConstraints(const std::string& ImageName,
+                                                               const Vector4QVL& Constraints,
+                                                               platform::Ref<Base2D> NodeRef,
+                                                               const std::string& SkeletonID,
+                                                               const std::string& WhichSkeleton,
+                                                               platform::Vec2 PivotOrigin = {},
+                                                               const std::string& PlaceID = "main",
+                                                               bool bForceSkeleton = false);
 
   // The video name "none" makes a player that gets its file later. The box always has the
   // video's own aspect; VideoAR and the pivot are not used.

@@ -10,6 +10,9 @@ using platform::Log;
 using platform::Variant;
 
 InventoryManager::InventoryManager() : BaseManager("InventoryManager") {
+  for (const SaveStore* Store : {&MainInventory, &PuzzleInventory, &ConfigInventory}) {
+    platform::UserData::RemoveStaleTemporaries(Store->GetFileName());
+  }
   ReadMainInventoryFromDisk();
   ReadPuzzleInventoryFromDisk();
   ReadConfigInventoryFromDisk();

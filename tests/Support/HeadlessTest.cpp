@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Translation.h"
 #include "Platform/Core/UserData.h"
 #include "Platform/Core/Window.h"
 
@@ -24,6 +25,9 @@ void HeadlessTest::SetUp() {
   platform::Log::SetCapture(true);
   platform::Log::ClearCaptured();
   platform::Window::SetBackend(nullptr);
+  // Process-wide state starts afresh for every test.
+  platform::SceneTree::ClearLevelsForTests();
+  platform::Translation::ResetForTests();
   SceneTreeNode = std::make_unique<platform::SceneTree>();
   Frames = std::make_unique<platform::FrameLoop>(*SceneTreeNode);
 }

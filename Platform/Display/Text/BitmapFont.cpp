@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <cmath>
 
 #include "Platform/Core/AssetTree.h"
@@ -51,6 +52,15 @@ int Number(std::string_view text) {
   return static_cast<int>(std::clamp<long long>(value, -BitmapFontData::MaxValue, BitmapFontData::MaxValue));
 }
 
+// A character code: any Unicode code point, or nothing (the line is then dropped). Codes must not
+// be clamped like the other numbers, or every ideograph would collapse onto one glyph.
+std::optional<char32_t> CodePoint(std::string_view text) {
+  long long value = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end == text.data() || value < 0 || value > 0x10FFFF) return std::nullopt;
+  return static_cast<char32_t>(value);
+}
+
 // A page file may only name a file beside the font description.
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -90,8 +100,8 @@ std::optional<BitmapFontData> BitmapFontData::Parse(std::string_view text) {
       if (data.Pages.size() <= static_cast<size_t>(id)) data.Pages.resize(static_cast<size_t>(id) + 1);
       data.Pages[static_cast<size_t>(id)] = std::string(file);
     } else if (tag == "char") {
-      const int id = Number(get("id"));
-      if (id < 0 || data.Glyphs.size() >= MaxGlyphs) continue;
+      const std::optional<char32_t> id = CodePoint(get("id"));
+      if (!id || data.Glyphs.size() >= MaxGlyphs) continue;
       Glyph glyph;
       glyph.X = Number(get("x"));
       glyph.Y = Number(get("y"));
@@ -102,11 +112,11 @@ std::optional<BitmapFontData> BitmapFontData::Parse(std::string_view text) {
       glyph.XAdvance = Number(get("xadvance"));
       glyph.Page = Number(get("page"));
       if (glyph.X < 0 || glyph.Y < 0 || glyph.Width < 0 || glyph.Height < 0 || glyph.Page < 0) continue;
-      data.Glyphs[static_cast<char32_t>(id)] = glyph;
+      data.Glyphs[*id] = glyph;
     } else if (tag == "kerning") {
-      const int first = Number(get("first")), second = Number(get("second"));
-      if (first < 0 || second < 0 || data.Kerning.size() >= MaxKerningPairs) continue;
-      data.Kerning[{static_cast<char32_t>(first), static_cast<char32_t>(second)}] = Number(get("amount"));
+      const std::optional<char32_t> first = CodePoint(get("first")), second = CodePoint(get("second"));
+      if (!first || !second || data.Kerning.size() >= MaxKerningPairs) continue;
+      data.Kerning[{*first, *second}] = Number(get("amount"));
     }
   }
 

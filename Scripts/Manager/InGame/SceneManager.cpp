@@ -41,6 +41,11 @@ void SceneManager::Ready() {
     return;
   }
   InitializeScene();
+  if (InGameUIManager* Interface = InGameUIManagerRef.Get()) {
+    Interface->FadeOutBlackRectIfNeeded();
+  } else {
+    Log::Line("ERROR: InGameUIManagerRef == null in Scene Manager! The black cover stays");
+  }
 }
 
 void SceneManager::StartNewGame() {

@@ -27,13 +27,31 @@ void BaseInGameUIPopupScene::Ready() {
     // A little wider than the virtual screen on the left, so no tap slips past its edge.
     BackgroundButton = Factory->LoadTapRectButtonFromConstraints(
         {-0.05, 1.0, 0.0, 1.0}, Ref<Base2D>(this),
-        [this](const std::string& ButtonID) { WindowBackground(ButtonID); }, "WindowBackground");
+        [Window = Ref<BaseInGameUIPopupScene>(this)](const std::string& ButtonID) {
+          if (BaseInGameUIPopupScene* Self = Window.Get()) Self->WindowBackground(ButtonID);
+        },
+        "WindowBackground");
   }
   platform::Color Closed = GetModulate();
   Closed.a = 0.0;
   SetModulate(Closed);
   SetVisible(false);
   DisableInteractionOfComponents();
+}
+
+ButtonRectTapComponent* BaseInGameUIPopupScene::LoadForegroundButton() {
+  ComponentManager* Factory = ComponentManagerRef.Get();
+  if (Factory == nullptr) {
+    Log::Line("ERROR: ComponentManagerRef == null, " + GetName() + " has no panel button");
+    return nullptr;
+  }
+  ForegroundButton = Factory->LoadTapRectButtonWithCustomPosition(
+      Ref<Base2D>(this),
+      [Window = Ref<BaseInGameUIPopupScene>(this)](const std::string& ButtonID) {
+        if (BaseInGameUIPopupScene* Self = Window.Get()) Self->WindowForeground(ButtonID);
+      },
+      "WindowForeground");
+  return ForegroundButton.Get();
 }
 
 bool BaseInGameUIPopupScene::FadeWindow(double NewAlpha) {

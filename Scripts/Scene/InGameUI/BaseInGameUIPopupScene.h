@@ -36,7 +36,14 @@ class BaseInGameUIPopupScene : public BaseInGameUIScene {
   double BlackRectTargetAlpha = 0.4;
 
  protected:
+  // The in-game scene base's set-up, then the backdrop and the background button; the window
+  // starts closed.
   void Ready() override;
+
+  // Creates ForegroundButton ("WindowForeground", handler WindowForeground) for the derived
+  // window to place over its panel, also on resizes; created after the background button, it
+  // hears presses on the panel first. Null, with a log line, without the factory.
+  ButtonRectTapComponent* LoadForegroundButton();
 
  private:
   // False when no fade could start; the window then takes the new alpha at once.

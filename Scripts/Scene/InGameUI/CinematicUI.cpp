@@ -10,10 +10,15 @@
 #include "Platform/Display/Nodes/VideoRect.h"
 #include "Scripts/Components/Audio/SFXComponent.h"
 #include "Scripts/Components/Media/Video/VideoComponent.h"
+#include "Scripts/Level/LevelNames.h"
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/EffectManager.h"
+#include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/InventoryManager.h"
+#include "Scripts/Scene/GeneralUI/OverlayUI.h"
+#include "Scripts/Scene/InGameUI/AlbumUI.h"
+#include "Scripts/Scene/InGameUI/ObjectiveUI.h"
 
 using platform::Log;
 using platform::Ref;
@@ -22,14 +27,16 @@ namespace {
 
 struct CinematicEntry {
   double SoundFactor;
+  // How long the black cover takes to close over the game.
+  double CoverFadeTime;
   // The scene the game continues in once the cinematic has ended; 0: the scene already current.
   int NextScene;
 };
 
 const std::map<std::string, CinematicEntry, std::less<>>& CinematicTable() {
   static const std::map<std::string, CinematicEntry, std::less<>> Table = {
-      {"cinematic_01", {0.75, 0}},  {"cinematic_02", {0.65, 15}}, {"cinematic_03", {0.7, 81}},
-      {"cinematic_04", {0.55, 95}}, {"cinematic_05", {0.675, -1}},
+      {"cinematic_01", {0.75, 1.25, 0}},  {"cinematic_02", {0.65, 1.25, 15}}, {"cinematic_03", {0.7, 1.25, 81}},
+      {"cinematic_04", {0.55, 1.25, 95}}, {"cinematic_05", {0.675, 2.0, -1}},
   };
   return Table;
 }
@@ -37,6 +44,15 @@ const std::map<std::string, CinematicEntry, std::less<>>& CinematicTable() {
 constexpr const char* LastCinematic = "cinematic_05";
 // Sound tracks are mixed this much above the configured sound volume.
 constexpr double SoundVolumeBoost = 1.5;
+// The cover closes quickly over the end of the last cinematic.
+constexpr double LastCoverFadeTime = 0.5;
+
+void HideAtOnce(platform::CanvasItem* Screen) {
+  if (Screen == nullptr) return;
+  platform::Color Hidden = Screen->GetModulate();
+  Hidden.a = 0.0;
+  Screen->SetModulate(Hidden);
+}
 
 }  // namespace
 
@@ -75,6 +91,9 @@ void CinematicUI::LoadCinematic(const std::string& CinematicName) {
   }
   CurrentCinematic = CinematicName;
   bIsPlayingCinematic = true;
+  if (InGameUIManager* Interface = RequireInGameUIManager("LoadCinematic")) {
+    Interface->FadeBlackRect(true, Entry->second.CoverFadeTime);
+  }
   if (VideoComponent* Video = CinematicComponent.Get()) {
     Video->LoadVideo("Assets/Videos/" + CinematicName + ".ogv");
     Video->PlayVideo();
@@ -123,8 +142,10 @@ void CinematicUI::OnCinematicFinished() {
   if (SFXComponent* Player = CinematicAudioPlayer.Get()) Player->StopAudio();
   platform::SceneTree* Tree = GetTree();
   if (Tree == nullptr) return;
+  InGameUIManager* Interface = RequireInGameUIManager("OnCinematicFinished");
   if (CurrentCinematic == LastCinematic) {
-    Tree->Delay(this, TimeUntilCredits, [Tree] { Tree->ChangeLevel("Scenes/CreditsScene"); });
+    if (Interface != nullptr && Interface->OverlayUINode) Interface->OverlayUINode->FadeInBlackRect(LastCoverFadeTime);
+    Tree->Delay(this, TimeUntilCredits, [Tree] { Tree->ChangeLevel(LevelNames::Credits); });
     return;
   }
   const int NextScene = CinematicTable().at(CurrentCinematic).NextScene;
@@ -136,9 +157,14 @@ void CinematicUI::OnCinematicFinished() {
   Tree->Delay(this, TimeUntilFadeOut, [this] { FadeCinematic(0.0); });
   Tree->Delay(this, TimeUntilNextScene, [this] {
     if (SceneManager* Scenes = RequireSceneManager("OnCinematicFinished")) Scenes->InitializeScene();
+    if (InGameUIManager* Cover = RequireInGameUIManager("OnCinematicFinished")) Cover->FadeOutBlackRect();
   });
 }
 
 void CinematicUI::ClearSceneForEndOfGame() {
   if (SceneManager* Scenes = RequireSceneManager("the end of the game")) Scenes->UnloadScene(-1);
+  if (InGameUIManager* Interface = RequireInGameUIManager("the end of the game")) {
+    HideAtOnce(Interface->AlbumUINode.Get());
+    HideAtOnce(Interface->ObjectiveUINode.Get());
+  }
 }

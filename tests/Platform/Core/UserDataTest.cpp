@@ -112,6 +112,12 @@ TEST_F(UserDataTest, InterruptedAtomicWriteKeepsTheOldFileWhole) {
   UserData::FailNextAtomicRenameForTests();
   EXPECT_FALSE(UserData::WriteAtomic("Config.save", "first"));
   EXPECT_FALSE(UserData::Exists("Config.save"));
+
+  // The next start sweeps the strays of one file, and only of that file.
+  UserData::RemoveStaleTemporaries("Main.save");
+  EXPECT_EQ(Names(UserData::List("")).size(), 2u) << "Config.save's stray is another file's";
+  UserData::RemoveStaleTemporaries("Config.save");
+  EXPECT_EQ(Names(UserData::List("")), std::vector<std::string>{"Main.save"});
 }
 
 TEST_F(UserDataTest, FailedAtomicWriteRemovesItsTemporary) {

@@ -91,6 +91,19 @@ TEST_F(BitmapFontTest, ParserRefusesWhatCannotWork) {
   }
 }
 
+TEST_F(BitmapFontTest, IdeographsKeepTheirOwnCodes) {
+  const auto data = BitmapFontData::Parse(
+      "info size=16\r\npage id=0 file=\"cjk.png\"\r\nchar id=20013 width=8 xadvance=9\r\n"
+      "char id=25991 width=8 xadvance=9\r\nchar id=1114112 width=8 xadvance=9\r\n"
+      "kerning first=20013 second=25991 amount=-1\r\n");
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->Glyphs.size(), 2u) << "a code beyond Unicode is dropped, not clamped onto another";
+  EXPECT_EQ(data->Glyphs.count(U'\u4E2D'), 1u);
+  EXPECT_EQ(data->Glyphs.count(U'\u6587'), 1u);
+  ASSERT_EQ(data->Kerning.count({U'\u4E2D', U'\u6587'}), 1u);
+  EXPECT_EQ(data->Kerning.at({U'\u4E2D', U'\u6587'}), -1);
+}
+
 // Mutated and truncated descriptions must never crash the reader or break its invariants.
 TEST_F(BitmapFontTest, ParserSurvivesMutatedInput) {
   std::mt19937 random(1234);

@@ -48,7 +48,8 @@ class LocationTest : public SceneTest {
 
 TEST_F(LocationTest, AnExitAnswersOnlyAfterTheFadeInAndOutsideTheLock) {
   RegisterLocation(5, 0, [](FixtureLocation& Scene) { Scene.AddExit("Scene5To6", ExitBox, 6); });
-  RegisterLocation(6);
+  RegisterLocation(6, 0, [](FixtureLocation& Scene) { Scene.AddExit("Scene6To7", ExitBox, 7); });
+  RegisterLocation(7);
   PrepareContinuedGame(5);
   StartInGameLevel();
   FixtureLocation* Five = Location();
@@ -70,6 +71,18 @@ TEST_F(LocationTest, AnExitAnswersOnlyAfterTheFadeInAndOutsideTheLock) {
   ASSERT_NE(Current(), nullptr);
   EXPECT_EQ(Current()->SceneNum, 6);
   EXPECT_TRUE(Five->GetComponentByName("Scene5To6")->bLockInteraction) << "the old scene's buttons are locked";
+
+  // A second tap on the same spot within the transition reaches neither scene.
+  auto* Six = dynamic_cast<FixtureLocation*>(Current());
+  StepSeconds(0.3);
+  Tap(CentreOf(ExitBox));
+  EXPECT_EQ(Five->LeaveCount, 1);
+  EXPECT_EQ(Six->LeaveCount, 0);
+  EXPECT_EQ(Current(), Six);
+  StepSeconds(0.31);
+  Tap(CentreOf(ExitBox));
+  EXPECT_EQ(Six->LeaveCount, 1);
+  EXPECT_EQ(Current()->SceneNum, 7);
 }
 
 TEST_F(LocationTest, ABackLinkLeadsBackUnlessAbsentOrHeld) {

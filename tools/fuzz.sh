@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (tests/Fuzz/) with clang, libFuzzer and the sanitizers in build-fuzz/
+# and runs each for the given number of seconds (default 10), in the given number of parallel
+# fuzzing processes (default 1): tools/fuzz.sh [seconds-per-target] [processes].
+# Each target starts from its seed corpus tests/Fuzz/corpus/<name>/; the inputs the fuzzer adds
+# are kept in build-fuzz/corpus/<name>/, never in the repository. A crash, leak, sanitizer report,
+# time-out or broken invariant fails the run and leaves the input in build-fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-10}
+processes=${2:-1}
+# The save-file target writes a file per input; memory is much faster than a disk for that.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+targets=(save_file po_catalogue bitmap_font)
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRANGER_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
+
+mkdir -p build-fuzz/artifacts
+passed=0
+failed=0
+for name in "${targets[@]}"; do
+  mkdir -p "build-fuzz/corpus/$name"
+  log=build-fuzz/fuzz-$name.log
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+           -artifact_prefix="build-fuzz/artifacts/$name-")
+  if [ -f "tests/Fuzz/dict/$name.dict" ]; then options+=(-dict="tests/Fuzz/dict/$name.dict"); fi
+  if [ "$processes" -gt 1 ]; then options+=(-fork="$processes" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0); fi
+  if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+     "build-fuzz/tests/Fuzz/fuzz_$name" "${options[@]}" "build-fuzz/corpus/$name" "tests/Fuzz/corpus/$name" \
+     >"$log" 2>&1; then
+    # A single process prints its final count; with -fork the last progress line has the total.
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    [ -n "$runs" ] || runs=$(sed -n 's/^#\([0-9]*\): cov.*/\1/p' "$log" | tail -n 1)
+    echo "fuzz $name: ${runs:-?} runs in ${seconds} s ($processes process(es)), no fault"
+    passed=$((passed + 1))
+  else
+    tail -n 40 "$log"
+    echo "fuzz $name: FAULT (log: $log, input: build-fuzz/artifacts/$name-*)"
+    failed=$((failed + 1))
+  fi
+done
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
