@@ -123,8 +123,8 @@ Ref<T> ComponentManager::Spawn(std::string_view Operation, const Ref<Base2D>& No
     }
   }
 
-  T* Component = AddObjectToNodeRef(std::move(Made), NodeRef, ID, PlaceID, "component",
-                                    Options.bShouldBeClearedManually);
+  T* Component =
+      AddObjectToNodeRef(std::move(Made), NodeRef, ID, PlaceID, "component", Options.bShouldBeClearedManually);
   if (Component == nullptr) return {};
   const Ref<T> Result(Component);
   Base2D& Screen = *NodeRef;
@@ -185,17 +185,14 @@ void ComponentManager::PlaceOnce(T& Component, const Placement& Where, const Bas
 
 Ref<EmptyComponent> ComponentManager::LoadEmptyComponent(Ref<Base2D> NodeRef, const std::string& ComponentID,
                                                          const std::string& PlaceID) {
-  return Spawn<EmptyComponent>(
-      "LoadEmptyComponent", NodeRef, ComponentID, PlaceID, Placement::Of(Placement::Kind::None),
-      [&] { return std::make_unique<EmptyComponent>(ComponentID); }, {});
+  return Spawn<EmptyComponent>("LoadEmptyComponent", NodeRef, ComponentID, PlaceID,
+                               Placement::Of(Placement::Kind::None),
+                               [&] { return std::make_unique<EmptyComponent>(ComponentID); }, {});
 }
 
-Ref<ButtonRectTapComponent> ComponentManager::LoadTapRectButtonFromConstraints(const Vector4QVL& Constraints,
-                                                                               Ref<Base2D> NodeRef,
-                                                                               TapHandler FunctionRef,
-                                                                               const std::string& ComponentID,
-                                                                               Vec2 PivotOrigin,
-                                                                               const std::string& PlaceID) {
+Ref<ButtonRectTapComponent> ComponentManager::LoadTapRectButtonFromConstraints(
+    const Vector4QVL& Constraints, Ref<Base2D> NodeRef, TapHandler FunctionRef, const std::string& ComponentID,
+    Vec2 PivotOrigin, const std::string& PlaceID) {
   return Spawn<ButtonRectTapComponent>(
       "LoadTapRectButtonFromConstraints", NodeRef, ComponentID, PlaceID,
       Placement::FromConstraints(Constraints, PivotOrigin),
@@ -212,8 +209,7 @@ Ref<ButtonRectTapComponent> ComponentManager::LoadTapRectButtonFromConstraintsAn
 }
 
 Ref<ButtonRectTapComponent> ComponentManager::LoadTapRectButtonFromPosition(Vec2 Position, Vec2 Size,
-                                                                            Ref<Base2D> NodeRef,
-                                                                            TapHandler FunctionRef,
+                                                                            Ref<Base2D> NodeRef, TapHandler FunctionRef,
                                                                             const std::string& ComponentID,
                                                                             Vec2 PivotOrigin,
                                                                             const std::string& PlaceID) {
@@ -232,12 +228,9 @@ Ref<ButtonRectTapComponent> ComponentManager::LoadTapRectButtonWithCustomPositio
       [&] { return std::make_unique<ButtonRectTapComponent>(NodeRef, std::move(FunctionRef), ComponentID); }, {});
 }
 
-Ref<ButtonRectTapComponent> ComponentManager::LoadItemRectButtonFromConstraints(const Vector4QVL& Constraints,
-                                                                                Ref<Base2D> NodeRef,
-                                                                                TapHandler FunctionRef,
-                                                                                const std::string& ComponentID,
-                                                                                Vec2 PivotOrigin,
-                                                                                const std::string& PlaceID) {
+Ref<ButtonRectTapComponent> ComponentManager::LoadItemRectButtonFromConstraints(
+    const Vector4QVL& Constraints, Ref<Base2D> NodeRef, TapHandler FunctionRef, const std::string& ComponentID,
+    Vec2 PivotOrigin, const std::string& PlaceID) {
   return Spawn<ButtonRectTapComponent>(
       "LoadItemRectButtonFromConstraints", NodeRef, ComponentID, PlaceID,
       Placement::FromConstraints(Constraints, PivotOrigin),
@@ -256,24 +249,18 @@ Ref<ButtonRectTapComponent> ComponentManager::LoadItemRectButtonWithCustomPositi
       {.bIsItemTarget = true});
 }
 
-Ref<ButtonRectDragComponent> ComponentManager::LoadDragRectButtonFromConstraints(const Vector4QVL& Constraints,
-                                                                                 Ref<Base2D> NodeRef,
-                                                                                 DragHandler FunctionRef,
-                                                                                 const std::string& ComponentID,
-                                                                                 Vec2 PivotOrigin,
-                                                                                 const std::string& PlaceID) {
+Ref<ButtonRectDragComponent> ComponentManager::LoadDragRectButtonFromConstraints(
+    const Vector4QVL& Constraints, Ref<Base2D> NodeRef, DragHandler FunctionRef, const std::string& ComponentID,
+    Vec2 PivotOrigin, const std::string& PlaceID) {
   return Spawn<ButtonRectDragComponent>(
       "LoadDragRectButtonFromConstraints", NodeRef, ComponentID, PlaceID,
       Placement::FromConstraints(Constraints, PivotOrigin),
       [&] { return std::make_unique<ButtonRectDragComponent>(NodeRef, std::move(FunctionRef), ComponentID); }, {});
 }
 
-Ref<ButtonRectDragComponent> ComponentManager::LoadDragRectButtonFromPosition(Vec2 Position, Vec2 Size,
-                                                                              Ref<Base2D> NodeRef,
-                                                                              DragHandler FunctionRef,
-                                                                              const std::string& ComponentID,
-                                                                              Vec2 PivotOrigin,
-                                                                              const std::string& PlaceID) {
+Ref<ButtonRectDragComponent> ComponentManager::LoadDragRectButtonFromPosition(
+    Vec2 Position, Vec2 Size, Ref<Base2D> NodeRef, DragHandler FunctionRef, const std::string& ComponentID,
+    Vec2 PivotOrigin, const std::string& PlaceID) {
   return Spawn<ButtonRectDragComponent>(
       "LoadDragRectButtonFromPosition", NodeRef, ComponentID, PlaceID,
       Placement::FromPosition(Position, Size, PivotOrigin),
@@ -295,8 +282,7 @@ Ref<CircularDragComponent> ComponentManager::LoadDragCircleButtonWithCustomPosit
                                                                                     const std::string& PlaceID,
                                                                                     int NumSides) {
   return Spawn<CircularDragComponent>(
-      "LoadDragCircleButtonWithCustomPosition", NodeRef, ComponentID, PlaceID,
-      Placement::Of(Placement::Kind::Custom),
+      "LoadDragCircleButtonWithCustomPosition", NodeRef, ComponentID, PlaceID, Placement::Of(Placement::Kind::Custom),
       [&] {
         auto Made = std::make_unique<CircularDragComponent>(NodeRef, std::move(FunctionRef), ComponentID);
         // Before attaching: the shape is built from it as soon as the screen places the circle.
@@ -306,17 +292,13 @@ Ref<CircularDragComponent> ComponentManager::LoadDragCircleButtonWithCustomPosit
       {});
 }
 
-Ref<ButtonRectTextureComponent> ComponentManager::LoadTextureButtonFromPosition(Vec2 Position, Vec2 Size,
-                                                                                Ref<Base2D> NodeRef,
-                                                                                TapHandler FunctionRef,
-                                                                                const std::string& ComponentID,
-                                                                                Vec2 PivotOrigin,
-                                                                                const std::string& PlaceID) {
+Ref<ButtonRectTextureComponent> ComponentManager::LoadTextureButtonFromPosition(
+    Vec2 Position, Vec2 Size, Ref<Base2D> NodeRef, TapHandler FunctionRef, const std::string& ComponentID,
+    Vec2 PivotOrigin, const std::string& PlaceID) {
   return Spawn<ButtonRectTextureComponent>(
       "LoadTextureButtonFromPosition", NodeRef, ComponentID, PlaceID,
       Placement::FromPosition(Position, Size, PivotOrigin),
-      [&] { return std::make_unique<ButtonRectTextureComponent>(NodeRef, std::move(FunctionRef), ComponentID); },
-      {});
+      [&] { return std::make_unique<ButtonRectTextureComponent>(NodeRef, std::move(FunctionRef), ComponentID); }, {});
 }
 
 Ref<ButtonRectTextureComponent> ComponentManager::LoadTextureButtonWithCustomPosition(Ref<Base2D> NodeRef,
@@ -326,72 +308,66 @@ Ref<ButtonRectTextureComponent> ComponentManager::LoadTextureButtonWithCustomPos
                                                                                       const std::string& PlaceID) {
   return Spawn<ButtonRectTextureComponent>(
       "LoadTextureButtonWithCustomPosition", NodeRef, ComponentID, PlaceID, Placement::Of(Placement::Kind::Custom),
-      [&] { return std::make_unique<ButtonRectTextureComponent>(NodeRef, std::move(FunctionRef), ComponentID); },
-      {});
+      [&] { return std::make_unique<ButtonRectTextureComponent>(NodeRef, std::move(FunctionRef), ComponentID); }, {});
 }
 
 Ref<ImageComponent> ComponentManager::LoadImageFromConstraints(const std::string& ImageName,
                                                                const Vector4QVL& Constraints, Ref<Base2D> NodeRef,
                                                                const std::string& ImageID, Vec2 PivotOrigin,
                                                                const std::string& PlaceID) {
-  return Spawn<ImageComponent>(
-      "LoadImageFromConstraints", NodeRef, ImageID, PlaceID, Placement::FromConstraints(Constraints, PivotOrigin),
-      [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
+  return Spawn<ImageComponent>("LoadImageFromConstraints", NodeRef, ImageID, PlaceID,
+                               Placement::FromConstraints(Constraints, PivotOrigin),
+                               [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
 }
 
 Ref<ImageComponent> ComponentManager::LoadImageFromPosition(const std::string& ImageName, Vec2 Position, Vec2 Size,
                                                             Ref<Base2D> NodeRef, const std::string& ImageID,
                                                             Vec2 PivotOrigin, const std::string& PlaceID) {
-  return Spawn<ImageComponent>(
-      "LoadImageFromPosition", NodeRef, ImageID, PlaceID, Placement::FromPosition(Position, Size, PivotOrigin),
-      [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
+  return Spawn<ImageComponent>("LoadImageFromPosition", NodeRef, ImageID, PlaceID,
+                               Placement::FromPosition(Position, Size, PivotOrigin),
+                               [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
 }
 
 Ref<ImageComponent> ComponentManager::LoadImageWithCustomPosition(const std::string& ImageName, Ref<Base2D> NodeRef,
                                                                   const std::string& ImageID,
                                                                   const std::string& PlaceID) {
-  return Spawn<ImageComponent>(
-      "LoadImageWithCustomPosition", NodeRef, ImageID, PlaceID, Placement::Of(Placement::Kind::Custom),
-      [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
+  return Spawn<ImageComponent>("LoadImageWithCustomPosition", NodeRef, ImageID, PlaceID,
+                               Placement::Of(Placement::Kind::Custom),
+                               [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
 }
 
-Ref<ImageComponent> ComponentManager::LoadEmptyImageWithCustomPosition(Ref<Base2D> NodeRef,
-                                                                       const std::string& ImageID,
+Ref<ImageComponent> ComponentManager::LoadEmptyImageWithCustomPosition(Ref<Base2D> NodeRef, const std::string& ImageID,
                                                                        const std::string& PlaceID) {
-  return Spawn<ImageComponent>(
-      "LoadEmptyImageWithCustomPosition", NodeRef, ImageID, PlaceID, Placement::Of(Placement::Kind::Custom),
-      [&] { return std::make_unique<ImageComponent>("", ImageID, true); }, {});
+  return Spawn<ImageComponent>("LoadEmptyImageWithCustomPosition", NodeRef, ImageID, PlaceID,
+                               Placement::Of(Placement::Kind::Custom),
+                               [&] { return std::make_unique<ImageComponent>("", ImageID, true); }, {});
 }
 
 Ref<ImageComponent> ComponentManager::LoadBaseImageByAR(const std::string& ImageName, double ImageAR,
                                                         Ref<Base2D> NodeRef, const std::string& ImageID,
                                                         Vec2 PivotOrigin, const std::string& PlaceID,
                                                         bool /*bIsStoryElement*/) {
-  return Spawn<ImageComponent>(
-      "LoadBaseImageByAR", NodeRef, ImageID, PlaceID,
-      Placement::FromConstraints(GetBackgroundConstraintsForAR(ImageAR), PivotOrigin),
-      [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
+  return Spawn<ImageComponent>("LoadBaseImageByAR", NodeRef, ImageID, PlaceID,
+                               Placement::FromConstraints(GetBackgroundConstraintsForAR(ImageAR), PivotOrigin),
+                               [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
 }
 
 Ref<ImageComponent> ComponentManager::LoadUIImageFromConstraints(const std::string& ImageName,
                                                                  const Vector4QVL& Constraints, Ref<Base2D> NodeRef,
                                                                  const std::string& ImageID, Vec2 PivotOrigin,
                                                                  const std::string& PlaceID) {
-  return Spawn<ImageComponent>(
-      "LoadUIImageFromConstraints", NodeRef, ImageID, PlaceID,
-      Placement::FromConstraints(Constraints, PivotOrigin, Placement::Kind::UIConstraints),
-      [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
+  return Spawn<ImageComponent>("LoadUIImageFromConstraints", NodeRef, ImageID, PlaceID,
+                               Placement::FromConstraints(Constraints, PivotOrigin, Placement::Kind::UIConstraints),
+                               [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
 }
 
 Ref<ImageComponent> ComponentManager::LoadUIImageFromConstraintsAndAR(const std::string& ImageName,
                                                                       const Vector4QVL& Constraints, double AR,
-                                                                      Ref<Base2D> NodeRef,
-                                                                      const std::string& ImageID, Vec2 PivotOrigin,
-                                                                      const std::string& PlaceID) {
-  return Spawn<ImageComponent>(
-      "LoadUIImageFromConstraintsAndAR", NodeRef, ImageID, PlaceID,
-      Placement::FromConstraintsAndAR(Constraints, AR, PivotOrigin),
-      [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
+                                                                      Ref<Base2D> NodeRef, const std::string& ImageID,
+                                                                      Vec2 PivotOrigin, const std::string& PlaceID) {
+  return Spawn<ImageComponent>("LoadUIImageFromConstraintsAndAR", NodeRef, ImageID, PlaceID,
+                               Placement::FromConstraintsAndAR(Constraints, AR, PivotOrigin),
+                               [&] { return std::make_unique<ImageComponent>(ImageName, ImageID); }, {});
 }
 
 Ref<SpriteComponent> ComponentManager::LoadSpriteFromConstraints(const std::string& ImageName,
@@ -400,13 +376,13 @@ Ref<SpriteComponent> ComponentManager::LoadSpriteFromConstraints(const std::stri
                                                                  Ref<Base2D> NodeRef, const std::string& ImageID,
                                                                  bool bIsLooping, Vec2 PivotOrigin,
                                                                  const std::string& PlaceID) {
-  return Spawn<SpriteComponent>(
-      "LoadSpriteFromConstraints", NodeRef, ImageID, PlaceID, Placement::FromConstraints(Constraints, PivotOrigin),
-      [&] {
-        return std::make_unique<SpriteComponent>(ImageName, HFrames, VFrames, NumFrames, AnimLength, ImageID,
-                                                 bIsLooping);
-      },
-      {});
+  return Spawn<SpriteComponent>("LoadSpriteFromConstraints", NodeRef, ImageID, PlaceID,
+                                Placement::FromConstraints(Constraints, PivotOrigin),
+                                [&] {
+                                  return std::make_unique<SpriteComponent>(ImageName, HFrames, VFrames, NumFrames,
+                                                                           AnimLength, ImageID, bIsLooping);
+                                },
+                                {});
 }
 
 Ref<SpriteComponent> ComponentManager::LoadSpriteWithCustomPosition(const std::string& ImageName, int HFrames,
@@ -414,44 +390,41 @@ Ref<SpriteComponent> ComponentManager::LoadSpriteWithCustomPosition(const std::s
                                                                     Ref<Base2D> NodeRef, const std::string& ImageID,
                                                                     bool bIsLooping, Vec2 /*PivotOrigin*/,
                                                                     const std::string& PlaceID) {
-  return Spawn<SpriteComponent>(
-      "LoadSpriteWithCustomPosition", NodeRef, ImageID, PlaceID, Placement::Of(Placement::Kind::Custom),
-      [&] {
-        return std::make_unique<SpriteComponent>(ImageName, HFrames, VFrames, NumFrames, AnimLength, ImageID,
-                                                 bIsLooping);
-      },
-      {});
+  return Spawn<SpriteComponent>("LoadSpriteWithCustomPosition", NodeRef, ImageID, PlaceID,
+                                Placement::Of(Placement::Kind::Custom),
+                                [&] {
+                                  return std::make_unique<SpriteComponent>(ImageName, HFrames, VFrames, NumFrames,
+                                                                           AnimLength, ImageID, bIsLooping);
+                                },
+                                {});
 }
 
 Ref<SkeletonComponent> ComponentManager::LoadSkeletonFromConstraints(const std::string& ImageName,
-                                                                     const Vector4QVL& Constraints,
-                                                                     Ref<Base2D> NodeRef,
+                                                                     const Vector4QVL& Constraints, Ref<Base2D> NodeRef,
                                                                      const std::string& SkeletonID,
-                                                                     const std::string& WhichSkeleton,
-                                                                     Vec2 PivotOrigin, const std::string& PlaceID,
-                                                                     bool bForceSkeleton) {
-  return Spawn<SkeletonComponent>(
-      "LoadSkeletonFromConstraints", NodeRef, SkeletonID, PlaceID,
-      Placement::FromConstraints(Constraints, PivotOrigin),
-      [&] {
-        return std::make_unique<SkeletonComponent>(ImageName, SkeletonID, WhichSkeleton, false,
-                                                   ShouldUseSkeleton(bForceSkeleton));
-      },
-      {.bShouldBeClearedManually = true});
+                                                                     const std::string& WhichSkeleton, Vec2 PivotOrigin,
+                                                                     const std::string& PlaceID, bool bForceSkeleton) {
+  return Spawn<SkeletonComponent>("LoadSkeletonFromConstraints", NodeRef, SkeletonID, PlaceID,
+                                  Placement::FromConstraints(Constraints, PivotOrigin),
+                                  [&] {
+                                    return std::make_unique<SkeletonComponent>(
+                                        ImageName, SkeletonID, WhichSkeleton, false, ShouldUseSkeleton(bForceSkeleton));
+                                  },
+                                  {.bShouldBeClearedManually = true});
 }
 
 Ref<VideoComponent> ComponentManager::LoadFullscreenVideo(const std::string& VideoName, Ref<Base2D> NodeRef,
                                                           const std::string& VideoID, double /*VideoAR*/,
                                                           bool bIsLooping, Vec2 /*PivotOrigin*/,
                                                           const std::string& PlaceID) {
-  return Spawn<VideoComponent>(
-      "LoadFullscreenVideo", NodeRef, VideoID, PlaceID, Placement::Of(Placement::Kind::FullscreenVideo),
-      [&] {
-        auto Made = std::make_unique<VideoComponent>(VideoName, VideoID, bIsLooping);
-        Made->bIsFullScreenVideo = true;
-        return Made;
-      },
-      {});
+  return Spawn<VideoComponent>("LoadFullscreenVideo", NodeRef, VideoID, PlaceID,
+                               Placement::Of(Placement::Kind::FullscreenVideo),
+                               [&] {
+                                 auto Made = std::make_unique<VideoComponent>(VideoName, VideoID, bIsLooping);
+                                 Made->bIsFullScreenVideo = true;
+                                 return Made;
+                               },
+                               {});
 }
 
 Ref<TextRectComponent> ComponentManager::LoadTextFromConstraints(const Vector4QVL& Constraints, Ref<Base2D> NodeRef,
@@ -477,10 +450,9 @@ Ref<ColoredRectComponent> ComponentManager::LoadColoredRectFromConstraints(const
                                                                            const std::string& ComponentID,
                                                                            Vec2 PivotOrigin,
                                                                            const std::string& PlaceID) {
-  return Spawn<ColoredRectComponent>(
-      "LoadColoredRectFromConstraints", NodeRef, ComponentID, PlaceID,
-      Placement::FromConstraints(Constraints, PivotOrigin),
-      [&] { return std::make_unique<ColoredRectComponent>(NodeRef, ComponentID); }, {});
+  return Spawn<ColoredRectComponent>("LoadColoredRectFromConstraints", NodeRef, ComponentID, PlaceID,
+                                     Placement::FromConstraints(Constraints, PivotOrigin),
+                                     [&] { return std::make_unique<ColoredRectComponent>(NodeRef, ComponentID); }, {});
 }
 
 Ref<ColoredRectComponent> ComponentManager::LoadUIColoredRectFromConstraints(const Vector4QVL& Constraints,
@@ -497,9 +469,9 @@ Ref<ColoredRectComponent> ComponentManager::LoadUIColoredRectFromConstraints(con
 Ref<ColoredRectComponent> ComponentManager::LoadColoredRectWithCustomPosition(Ref<Base2D> NodeRef,
                                                                               const std::string& ComponentID,
                                                                               const std::string& PlaceID) {
-  return Spawn<ColoredRectComponent>(
-      "LoadColoredRectWithCustomPosition", NodeRef, ComponentID, PlaceID, Placement::Of(Placement::Kind::Custom),
-      [&] { return std::make_unique<ColoredRectComponent>(NodeRef, ComponentID); }, {});
+  return Spawn<ColoredRectComponent>("LoadColoredRectWithCustomPosition", NodeRef, ComponentID, PlaceID,
+                                     Placement::Of(Placement::Kind::Custom),
+                                     [&] { return std::make_unique<ColoredRectComponent>(NodeRef, ComponentID); }, {});
 }
 
 Ref<RectContainerComponent> ComponentManager::LoadRectContainerWithCustomPosition(Ref<Base2D> NodeRef,

@@ -76,9 +76,11 @@ class ComponentManager : public SpawnableManager {
   platform::Ref<ButtonRectTapComponent> LoadItemRectButtonFromConstraints(
       const Vector4QVL& Constraints, platform::Ref<Base2D> NodeRef, TapHandler FunctionRef,
       const std::string& ComponentID, platform::Vec2 PivotOrigin = {}, const std::string& PlaceID = "main");
-  platform::Ref<ButtonRectTapComponent> LoadItemRectButtonWithCustomPosition(
-      platform::Ref<Base2D> NodeRef, TapHandler FunctionRef, const std::string& ComponentID,
-      platform::Vec2 PivotOrigin = {}, const std::string& PlaceID = "main");
+  platform::Ref<ButtonRectTapComponent> LoadItemRectButtonWithCustomPosition(platform::Ref<Base2D> NodeRef,
+                                                                             TapHandler FunctionRef,
+                                                                             const std::string& ComponentID,
+                                                                             platform::Vec2 PivotOrigin = {},
+                                                                             const std::string& PlaceID = "main");
 
   platform::Ref<ButtonRectDragComponent> LoadDragRectButtonFromConstraints(
       const Vector4QVL& Constraints, platform::Ref<Base2D> NodeRef, DragHandler FunctionRef,
@@ -100,9 +102,11 @@ class ComponentManager : public SpawnableManager {
   platform::Ref<ButtonRectTextureComponent> LoadTextureButtonFromPosition(
       platform::Vec2 Position, platform::Vec2 Size, platform::Ref<Base2D> NodeRef, TapHandler FunctionRef,
       const std::string& ComponentID, platform::Vec2 PivotOrigin = {}, const std::string& PlaceID = "main");
-  platform::Ref<ButtonRectTextureComponent> LoadTextureButtonWithCustomPosition(
-      platform::Ref<Base2D> NodeRef, TapHandler FunctionRef, const std::string& ComponentID,
-      platform::Vec2 PivotOrigin = {}, const std::string& PlaceID = "main");
+  platform::Ref<ButtonRectTextureComponent> LoadTextureButtonWithCustomPosition(platform::Ref<Base2D> NodeRef,
+                                                                                TapHandler FunctionRef,
+                                                                                const std::string& ComponentID,
+                                                                                platform::Vec2 PivotOrigin = {},
+                                                                                const std::string& PlaceID = "main");
 
   // ImageName is the full asset path of the picture.
   platform::Ref<ImageComponent> LoadImageFromConstraints(const std::string& ImageName, const Vector4QVL& Constraints,
@@ -113,8 +117,7 @@ class ComponentManager : public SpawnableManager {
                                                       platform::Vec2 Size, platform::Ref<Base2D> NodeRef,
                                                       const std::string& ImageID, platform::Vec2 PivotOrigin = {},
                                                       const std::string& PlaceID = "main");
-  platform::Ref<ImageComponent> LoadImageWithCustomPosition(const std::string& ImageName,
-                                                            platform::Ref<Base2D> NodeRef,
+  platform::Ref<ImageComponent> LoadImageWithCustomPosition(const std::string& ImageName, platform::Ref<Base2D> NodeRef,
                                                             const std::string& ImageID,
                                                             const std::string& PlaceID = "main");
   // No picture yet: the screen gives it one before placing it.
@@ -126,41 +129,31 @@ class ComponentManager : public SpawnableManager {
                                                   platform::Ref<Base2D> NodeRef, const std::string& ImageID,
                                                   platform::Vec2 PivotOrigin = {}, const std::string& PlaceID = "main",
                                                   bool bIsStoryElement = false);
-  platform::Ref<ImageComponent> LoadUIImageFromConstraints(const std::string& ImageName,
-                                                           const Vector4QVL& Constraints,
+  platform::Ref<ImageComponent> LoadUIImageFromConstraints(const std::string& ImageName, const Vector4QVL& Constraints,
                                                            platform::Ref<Base2D> NodeRef, const std::string& ImageID,
                                                            platform::Vec2 PivotOrigin = {},
                                                            const std::string& PlaceID = "main");
-  platform::Ref<ImageComponent> LoadUIImageFromConstraintsAndAR(const std::string& ImageName,
-                                                                const Vector4QVL& Constraints, double AR,
-                                                                platform::Ref<Base2D> NodeRef,
-                                                                const std::string& ImageID,
-                                                                platform::Vec2 PivotOrigin = {},
-                                                                const std::string& PlaceID = "main");
+  platform::Ref<ImageComponent> LoadUIImageFromConstraintsAndAR(
+      const std::string& ImageName, const Vector4QVL& Constraints, double AR, platform::Ref<Base2D> NodeRef,
+      const std::string& ImageID, platform::Vec2 PivotOrigin = {}, const std::string& PlaceID = "main");
 
-  platform::Ref<SpriteComponent> LoadSpriteFromConstraints(const std::string& ImageName,
-                                                           const Vector4QVL& Constraints, int HFrames, int VFrames,
-                                                           int NumFrames, double AnimLength,
+  platform::Ref<SpriteComponent> LoadSpriteFromConstraints(const std::string& ImageName, const Vector4QVL& Constraints,
+                                                           int HFrames, int VFrames, int NumFrames, double AnimLength,
                                                            platform::Ref<Base2D> NodeRef, const std::string& ImageID,
                                                            bool bIsLooping = false, platform::Vec2 PivotOrigin = {},
                                                            const std::string& PlaceID = "main");
   platform::Ref<SpriteComponent> LoadSpriteWithCustomPosition(const std::string& ImageName, int HFrames, int VFrames,
                                                               int NumFrames, double AnimLength,
-                                                              platform::Ref<Base2D> NodeRef,
-                                                              const std::string& ImageID, bool bIsLooping = false,
-                                                              platform::Vec2 PivotOrigin = {},
+                                                              platform::Ref<Base2D> NodeRef, const std::string& ImageID,
+                                                              bool bIsLooping = false, platform::Vec2 PivotOrigin = {},
                                                               const std::string& PlaceID = "main");
 
   // WhichSkeleton names the prepared sub-scene ("Trees/TreeSkeleton_02"). Every skeleton image is
   // listed for clearing when its screen is deleted.
-  platform::Ref<SkeletonComponent> LoadSkeletonFromConstraints(const std::string& ImageName,
-                                                               const Vector4QVL& Constraints,
-                                                               platform::Ref<Base2D> NodeRef,
-                                                               const std::string& SkeletonID,
-                                                               const std::string& WhichSkeleton,
-                                                               platform::Vec2 PivotOrigin = {},
-                                                               const std::string& PlaceID = "main",
-                                                               bool bForceSkeleton = false);
+  platform::Ref<SkeletonComponent> LoadSkeletonFromConstraints(
+      const std::string& ImageName, const Vector4QVL& Constraints, platform::Ref<Base2D> NodeRef,
+      const std::string& SkeletonID, const std::string& WhichSkeleton, platform::Vec2 PivotOrigin = {},
+      const std::string& PlaceID = "main", bool bForceSkeleton = false);
 
   // The video name "none" makes a player that gets its file later. The box always has the
   // video's own aspect; VideoAR and the pivot are not used.
@@ -169,14 +162,13 @@ class ComponentManager : public SpawnableManager {
                                                     bool bIsLooping = false, platform::Vec2 PivotOrigin = {},
                                                     const std::string& PlaceID = "main");
 
-  platform::Ref<TextRectComponent> LoadTextFromConstraints(const Vector4QVL& Constraints,
-                                                           platform::Ref<Base2D> NodeRef, const std::string& TextID,
-                                                           int FontSize, const std::string& FontFile = "default",
+  platform::Ref<TextRectComponent> LoadTextFromConstraints(const Vector4QVL& Constraints, platform::Ref<Base2D> NodeRef,
+                                                           const std::string& TextID, int FontSize,
+                                                           const std::string& FontFile = "default",
                                                            bool bIsMultiLine = false, platform::Vec2 PivotOrigin = {},
                                                            const std::string& PlaceID = "main");
-  platform::Ref<TextRectComponent> LoadTextWithCustomPosition(platform::Ref<Base2D> NodeRef,
-                                                              const std::string& TextID, int FontSize,
-                                                              const std::string& FontFile = "default",
+  platform::Ref<TextRectComponent> LoadTextWithCustomPosition(platform::Ref<Base2D> NodeRef, const std::string& TextID,
+                                                              int FontSize, const std::string& FontFile = "default",
                                                               bool bIsMultiLine = false,
                                                               platform::Vec2 PivotOrigin = {},
                                                               const std::string& PlaceID = "main");

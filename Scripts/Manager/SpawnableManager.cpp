@@ -78,8 +78,8 @@ bool SpawnableManager::AttachObject(std::unique_ptr<platform::Node> Object, cons
   if (AnimationScreen != nullptr) AnimationScreen->ParentNodeRef = NodeRef;
 
   if (ObjectType == "component" || ObjectType == "animation") {
-    const bool bInUse = ObjectType == "component" ? Screen.Components.contains(ObjectID)
-                                                  : Container->Animations.contains(ObjectID);
+    const bool bInUse =
+        ObjectType == "component" ? Screen.Components.contains(ObjectID) : Container->Animations.contains(ObjectID);
     if (bInUse) {
       Log::Line("WARNING: " + ObjectID + " already registered in " + Screen.GetName() +
                 "; the earlier one stays on screen without its ID");

@@ -66,10 +66,12 @@ void Base2D::SetupAllManagers() {
 }
 
 void Base2D::DeleteBase2D() {
-  for (const Ref<BaseComponent>& Each : ComponentsToBeClearedManually) {
+  // A clearing may touch the list itself: walk what was there when the deletion began.
+  const std::vector<Ref<BaseComponent>> ToClear = std::move(ComponentsToBeClearedManually);
+  ComponentsToBeClearedManually.clear();
+  for (const Ref<BaseComponent>& Each : ToClear) {
     if (BaseComponent* Component = Each.Get()) Component->ClearComponent();
   }
-  ComponentsToBeClearedManually.clear();
   if (ScreenManager* Screens = ScreenManagerRef.Get()) Screens->RemoveBase2D(*this);
 }
 

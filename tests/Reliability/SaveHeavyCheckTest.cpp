@@ -83,7 +83,8 @@ TEST_F(SaveHeavyCheckTest, AWriteCutShortBeforeItsRenameLeavesTheStateBeforeTheC
   }
   SaveHeavy::CheckResult Result = Check("cut");
   EXPECT_TRUE(Result.bPassed) << Result.Report;
-  EXPECT_NE(Result.Report.find(" main=before puzzle=after config=after temporaries=1"), std::string::npos)
+  // The start that checks sweeps the stray temporary the cut-short write left behind.
+  EXPECT_NE(Result.Report.find(" main=before puzzle=after config=after temporaries=0"), std::string::npos)
       << Result.Report;
 
   Play("cut", 1);

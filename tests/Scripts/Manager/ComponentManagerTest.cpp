@@ -1,5 +1,3 @@
-#include "Scripts/Manager/ComponentManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,10 +8,9 @@
 
 #include "Platform/Core/AssetTree.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Display/Image/Image.h"
-#include "Scripts/Level/BaseLevel.h"
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/Window.h"
+#include "Platform/Display/Image/Image.h"
 #include "Scripts/Components/General/EmptyComponent.h"
 #include "Scripts/Components/Interface/Polygon/CircularDragComponent.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectDragComponent.h"
@@ -24,7 +21,10 @@
 #include "Scripts/Components/Interface/Rect/TextRectComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
+#include "Scripts/Components/Media/Skeleton/SkeletonComponent.h"
 #include "Scripts/Components/Media/Video/VideoComponent.h"
+#include "Scripts/Level/BaseLevel.h"
+#include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/DeviceManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/BaseContainerScene.h"
@@ -85,7 +85,16 @@ constexpr Vec2 Point{0.15, 0.25};
 constexpr Vec2 Size{0.3, 0.2};
 constexpr Vec2 Pivot{0.0, 0.0};
 
-enum class Placed { Constraints, Position, UIConstraints, UIConstraintsAndAR, Background, FullscreenVideo, Custom, None };
+enum class Placed {
+  Constraints,
+  Position,
+  UIConstraints,
+  UIConstraintsAndAR,
+  Background,
+  FullscreenVideo,
+  Custom,
+  None
+};
 enum class Calls { Nothing, Tap, Drag };
 
 // A level with all its managers on a headless window, a private asset tree with two pictures,
@@ -206,8 +215,8 @@ const std::vector<LoaderCase>& AllLoaders() {
   using S = Ref<Base2D>;
   using I = const std::string&;
   static const std::vector<LoaderCase> Cases = {
-      {"LoadEmptyComponent", [](T&, M& F, S N, I ID, I P) { return F.LoadEmptyComponent(N, ID, P); },
-       "EmptyComponent_", Placed::None, Calls::Nothing},
+      {"LoadEmptyComponent", [](T&, M& F, S N, I ID, I P) { return F.LoadEmptyComponent(N, ID, P); }, "EmptyComponent_",
+       Placed::None, Calls::Nothing},
       {"LoadTapRectButtonFromConstraints",
        [](T& X, M& F, S N, I ID, I P) {
          return F.LoadTapRectButtonFromConstraints(Constraints, N, X.TapJournal(), ID, Pivot, P);
@@ -250,9 +259,7 @@ const std::vector<LoaderCase>& AllLoaders() {
        [](T& X, M& F, S N, I ID, I P) { return F.LoadDragRectButtonWithCustomPosition(N, X.DragJournal(), ID, P); },
        "ButtonNode_", Placed::Custom, Calls::Drag},
       {"LoadDragCircleButtonWithCustomPosition",
-       [](T& X, M& F, S N, I ID, I P) {
-         return F.LoadDragCircleButtonWithCustomPosition(N, X.DragJournal(), ID, P);
-       },
+       [](T& X, M& F, S N, I ID, I P) { return F.LoadDragCircleButtonWithCustomPosition(N, X.DragJournal(), ID, P); },
        "CircleDrag_", Placed::Custom, Calls::Drag},
       {"LoadTextureButtonFromPosition",
        [](T& X, M& F, S N, I ID, I P) {
@@ -277,9 +284,7 @@ const std::vector<LoaderCase>& AllLoaders() {
        [](T&, M& F, S N, I ID, I P) { return F.LoadEmptyImageWithCustomPosition(N, ID, P); }, "ImageNode_",
        Placed::Custom, Calls::Nothing},
       {"LoadBaseImageByAR",
-       [](T&, M& F, S N, I ID, I P) {
-         return F.LoadBaseImageByAR(Picture, ScreenManager::VisibleAR, N, ID, Pivot, P);
-       },
+       [](T&, M& F, S N, I ID, I P) { return F.LoadBaseImageByAR(Picture, ScreenManager::VisibleAR, N, ID, Pivot, P); },
        "ImageNode_", Placed::Background, Calls::Nothing},
       {"LoadUIImageFromConstraints",
        [](T&, M& F, S N, I ID, I P) { return F.LoadUIImageFromConstraints(Picture, Constraints, N, ID, Pivot, P); },
@@ -299,13 +304,20 @@ const std::vector<LoaderCase>& AllLoaders() {
          return F.LoadSpriteWithCustomPosition(Sheet, 4, 2, 8, 1.0, N, ID, false, Pivot, P);
        },
        "SpriteNode_", Placed::Custom, Calls::Nothing},
+      {"LoadSkeletonFromConstraints",
+       [](T&, M& F, S N, I ID, I P) {
+         return F.LoadSkeletonFromConstraints(Picture, Constraints, N, ID, "Trees/BranchSkeleton_01", Pivot, P);
+       },
+       "SkeletonNode_", Placed::Constraints, Calls::Nothing},
       {"LoadFullscreenVideo",
        [](T&, M& F, S N, I ID, I P) {
          return F.LoadFullscreenVideo(VideoComponent::NoVideoPath, N, ID, 1.777777, false, Pivot, P);
        },
        "VideoNode_", Placed::FullscreenVideo, Calls::Nothing},
       {"LoadTextFromConstraints",
-       [](T&, M& F, S N, I ID, I P) { return F.LoadTextFromConstraints(Constraints, N, ID, 24, "default", false, Pivot, P); },
+       [](T&, M& F, S N, I ID, I P) {
+         return F.LoadTextFromConstraints(Constraints, N, ID, 24, "default", false, Pivot, P);
+       },
        "TextNode_", Placed::Constraints, Calls::Nothing},
       {"LoadTextWithCustomPosition",
        [](T&, M& F, S N, I ID, I P) { return F.LoadTextWithCustomPosition(N, ID, 24, "default", false, Pivot, P); },
@@ -371,9 +383,8 @@ TEST_F(ComponentManagerTest, LocationsPutEachComponentIntoTheLayerItsPlaceIdName
     platform::Node* Expected;
   };
   const Layer Layers[] = {
-      {"back", Location->BackNode.Get()}, {"main", Location->MainNode.Get()},
-      {"front", Location->FrontNode.Get()}, {"Front", Location->MainNode.Get()},
-      {"", Location->MainNode.Get()},       {"behind", Location->MainNode.Get()},
+      {"back", Location->BackNode.Get()},  {"main", Location->MainNode.Get()}, {"front", Location->FrontNode.Get()},
+      {"Front", Location->MainNode.Get()}, {"", Location->MainNode.Get()},     {"behind", Location->MainNode.Get()},
   };
   for (const LoaderCase& Each : AllLoaders()) {
     for (const Layer& Place : Layers) {
@@ -479,13 +490,17 @@ TEST_F(ComponentManagerTest, ItemTargetsAreListedInCreationOrderBeforeTheyArePla
   EXPECT_EQ(Journal, std::vector<std::string>{"tap Door"});
 }
 
-TEST_F(ComponentManagerTest, OnlyRequestedObjectsAreListedForManualClearing) {
+TEST_F(ComponentManagerTest, OnlySkeletonsAndRequestedObjectsAreListedForManualClearing) {
   Build();
   Factory->LoadImageFromConstraints(Picture, Constraints, Location, "Plain", Pivot, "main");
   EXPECT_TRUE(Location->ComponentsToBeClearedManually.empty());
+  auto Branch =
+      Factory->LoadSkeletonFromConstraints(Picture, Constraints, Window2D, "Branch", "Trees/BranchSkeleton_02");
+  ASSERT_EQ(Window2D->ComponentsToBeClearedManually.size(), 1u);
+  EXPECT_EQ(Window2D->ComponentsToBeClearedManually[0].Get(), Branch.Get());
 
-  auto* Listed = Factory->AddObjectToNodeRef(std::make_unique<EmptyComponent>("Rig"), Location, "Rig", "back",
-                                             "component", true);
+  auto* Listed =
+      Factory->AddObjectToNodeRef(std::make_unique<EmptyComponent>("Rig"), Location, "Rig", "back", "component", true);
   ASSERT_NE(Listed, nullptr);
   ASSERT_EQ(Location->ComponentsToBeClearedManually.size(), 1u);
   EXPECT_EQ(Location->ComponentsToBeClearedManually[0].Get(), Listed);
@@ -504,8 +519,8 @@ TEST_F(ComponentManagerTest, ObjectKindsDecideTheRegistry) {
   EXPECT_EQ(Dust->ParentNodeRef.Get(), Container);
   EXPECT_TRUE(Container->Components.empty());
 
-  auto* Loose = Factory->AddObjectToNodeRef(std::make_unique<EmptyComponent>("Loose"), Container, "Loose", "main",
-                                            "other");
+  auto* Loose =
+      Factory->AddObjectToNodeRef(std::make_unique<EmptyComponent>("Loose"), Container, "Loose", "main", "other");
   ASSERT_NE(Loose, nullptr);
   EXPECT_EQ(Loose->GetParent(), Container);
   EXPECT_EQ(Loose->ParentNodeRef.Get(), Container);

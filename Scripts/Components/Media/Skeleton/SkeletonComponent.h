@@ -16,9 +16,8 @@ class SkeletonComponent : public ImageBaseComponent {
  public:
   static constexpr const char* NodePrefix = "SkeletonNode_";
 
-  SkeletonComponent(const std::string& PassedImagePath, const std::string& SkeletonID,
-                    const std::string& WhichSkeleton, bool bIsEmptyImage = false,
-                    bool bPassedShouldUseSkeleton = true);
+  SkeletonComponent(const std::string& PassedImagePath, const std::string& SkeletonID, const std::string& WhichSkeleton,
+                    bool bIsEmptyImage = false, bool bPassedShouldUseSkeleton = true);
 
   void SetComponentName(const std::string& Name) override;
   // Both load another texture into the picture without a failure line.

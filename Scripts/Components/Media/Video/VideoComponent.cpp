@@ -70,9 +70,8 @@ void VideoComponent::LayPlayerAboutPivot(platform::VideoRect& Player) const {
   Player.SetPivotOffset(Pivot);
 }
 
-void VideoComponent::SetDimensionOfRect(const Vector4QVL& Position, bool bShouldUpdatePosition,
-                                        bool bShouldUpdateScale, double /*SizeMultX*/, double /*SizeMultY*/,
-                                        bool bMoveTethered) {
+void VideoComponent::SetDimensionOfRect(const Vector4QVL& Position, bool bShouldUpdatePosition, bool bShouldUpdateScale,
+                                        double /*SizeMultX*/, double /*SizeMultY*/, bool bMoveTethered) {
   platform::VideoRect* Player = RequireBaseVideo("SetDimensionOfRect");
   if (Player == nullptr) return;
   if (bShouldUpdateScale) Player->SetSize(Position.GetSize());

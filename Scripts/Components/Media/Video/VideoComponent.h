@@ -34,9 +34,8 @@ class VideoComponent : public MediaComponent {
 
   // The player takes the box's size (with scale); the component moves to the box's left-top and
   // the player is laid about the pivot (with position). There are no size multipliers for videos.
-  void SetDimensionOfRect(const Vector4QVL& Position, bool bShouldUpdatePosition = true,
-                          bool bShouldUpdateScale = true, double SizeMultX = 1.0, double SizeMultY = 1.0,
-                          bool bMoveTethered = true) override;
+  void SetDimensionOfRect(const Vector4QVL& Position, bool bShouldUpdatePosition = true, bool bShouldUpdateScale = true,
+                          double SizeMultX = 1.0, double SizeMultY = 1.0, bool bMoveTethered = true) override;
   // Stores the pivot and lays the player about it at its present size.
   void SetPositionOffset(platform::Vec2 PassedPositionOffset) override;
   // A full-screen video only: fits it to the screen manager's full-screen box of VideoAR.

@@ -46,15 +46,14 @@ class SkeletonComponentTest : public component_tests::ComponentTest {
 
   SkeletonComponent* LoadTree(const std::string& ID = "Tree", bool bForceSkeleton = false) {
     return Level->ComponentManagerNode
-        ->LoadSkeletonFromConstraints(TreePicture, TreeConstraints, Screen, ID, "Trees/TreeSkeleton_02", TrunkPivot, "main",
-                                      bForceSkeleton)
+        ->LoadSkeletonFromConstraints(TreePicture, TreeConstraints, Screen, ID, "Trees/TreeSkeleton_02", TrunkPivot,
+                                      "main", bForceSkeleton)
         .Get();
   }
 
   Vector4QVL ExpectedBox() {
-    return Screens().GetBoundingBoxForConstraints(TreeConstraints, Screen->ScreenOffsetXBias,
-                                                  Screen->ScreenOffsetYBias, Screen->ScreenGlobalShiftX,
-                                                  Screen->ScreenGlobalShiftY);
+    return Screens().GetBoundingBoxForConstraints(TreeConstraints, Screen->ScreenOffsetXBias, Screen->ScreenOffsetYBias,
+                                                  Screen->ScreenGlobalShiftX, Screen->ScreenGlobalShiftY);
   }
 
   static double RotationOf(const SkeletonComponent& Skeleton) {
@@ -76,8 +75,8 @@ TEST_F(SkeletonComponentTest, TheFlatPictureIsDrawnExactlyOnItsBoxOnEveryWindow)
     // point, the trunk's foot, lies on it.
     const Vector4QVL Box = ExpectedBox();
     const Vec2 Size = Box.GetSize();
-    const Vector4QVL Drawn{Box.X - Size.x * TrunkPivot.x, Box.Y - Size.y * TrunkPivot.y,
-                           Box.Z - Size.x * TrunkPivot.x, Box.W - Size.y * TrunkPivot.y};
+    const Vector4QVL Drawn{Box.X - Size.x * TrunkPivot.x, Box.Y - Size.y * TrunkPivot.y, Box.Z - Size.x * TrunkPivot.x,
+                           Box.W - Size.y * TrunkPivot.y};
     ExpectBox(DrawnBox(*Skeleton->BaseImage), Drawn);
     ExpectBox(Skeleton->GetComponentDimension(), Drawn);
     component_tests::ExpectPoint(Skeleton->GetPosition(), {Box.X, Box.Y});

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
 
@@ -118,8 +117,9 @@ TEST_F(VideoComponentTest, OnlyAFullScreenVideoIsFittedToTheWindow) {
 
   platform::Log::ClearCaptured();
   Video->UpdatePositonOfFullScreenVideo();
-  EXPECT_TRUE(LogContains("WARNING: UpdatePositonOfFullScreenVideo called on VideoNode_Cinematic but its not a full "
-                          "screen video!"));
+  EXPECT_TRUE(
+      LogContains("WARNING: UpdatePositonOfFullScreenVideo called on VideoNode_Cinematic but its not a full "
+                  "screen video!"));
   ExpectBox(Video->GetComponentDimension(), {480, 270, 960, 540});
 }
 
