@@ -2,7 +2,6 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/SceneTree.h"
-#include "Platform/Core/Timer.h"
 #include "Platform/Core/Window.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Level/LevelNames.h"
@@ -57,13 +56,7 @@ void CompanyScene::RestoreStoredWindow() {
 }
 
 void CompanyScene::StartTimer(double Seconds, void (CompanyScene::*Action)()) {
-  auto* Countdown = MakeChild<platform::Timer>("CompanyLogoTimer", Seconds);
-  platform::Ref<platform::Timer> CountdownRef(Countdown);
-  Countdown->SetOnTimeout([this, Action, CountdownRef] {
-    if (CountdownRef) CountdownRef->QueueFree();
-    (this->*Action)();
-  });
-  Countdown->Start();
+  if (platform::SceneTree* Tree = GetTree()) Tree->Delay(this, Seconds, [this, Action] { (this->*Action)(); });
 }
 
 void CompanyScene::FadeLogo(double NewAlpha) {

@@ -32,7 +32,7 @@ class CompanyScene : public BaseContainerScene {
 
  private:
   void RestoreStoredWindow();
-  // A one-shot timer owned by this screen, so it dies with it.
+  // A one-shot wait owned by this screen: it dies with it and with the level.
   void StartTimer(double Seconds, void (CompanyScene::*Action)());
   void FadeLogo(double NewAlpha);
 };

@@ -2,7 +2,6 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/SceneTree.h"
-#include "Platform/Core/Timer.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Level/LevelNames.h"
@@ -52,13 +51,7 @@ void CreditsScene::Ready() {
 }
 
 void CreditsScene::StartTimer(double Seconds, void (CreditsScene::*Action)()) {
-  auto* Countdown = MakeChild<platform::Timer>("CreditsTimer", Seconds);
-  platform::Ref<platform::Timer> CountdownRef(Countdown);
-  Countdown->SetOnTimeout([this, Action, CountdownRef] {
-    if (CountdownRef) CountdownRef->QueueFree();
-    (this->*Action)();
-  });
-  Countdown->Start();
+  if (platform::SceneTree* Tree = GetTree()) Tree->Delay(this, Seconds, [this, Action] { (this->*Action)(); });
 }
 
 void CreditsScene::UnlockBackgroundButton() {

@@ -28,5 +28,6 @@ class CreditsScene : public BaseContainerScene {
   void Ready() override;
 
  private:
+  // A one-shot wait owned by this screen: it dies with it and with the level.
   void StartTimer(double Seconds, void (CreditsScene::*Action)());
 };
