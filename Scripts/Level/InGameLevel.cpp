@@ -14,7 +14,10 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/InGameUI/AlbumUI.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
+#include "Scripts/Scene/InGameUI/CombineUI.h"
 #include "Scripts/Scene/InGameUI/HintUI.h"
+#include "Scripts/Scene/InGameUI/IconUI.h"
+#include "Scripts/Scene/InGameUI/InventoryUI.h"
 
 InGameLevel::InGameLevel() { bShouldParentClassLoadManagers = false; }
 
@@ -41,6 +44,7 @@ void InGameLevel::SetupAllManagers() {
   auto Interface = std::make_unique<InGameUIManager>();
   InGameUIManagerNode = Interface.get();
   AttachManager(std::move(Interface));
+  InGameUIManagerNode->DisableInteractionOfAllInGameComponents();
 
   SoundControllerNode = AttachManager(std::make_unique<SoundController>(GetVolumeFromConfig("SoundVolume")));
   auto* Music = AttachManager(std::make_unique<InGameMusicController>());
@@ -63,4 +67,7 @@ void InGameLevel::RefetchInterfaceManagers() {
   if (CinematicUI* Cinematic = Interface->CinematicUINode.Get()) Cinematic->SetupAllManagers();
   if (AlbumUI* Album = Interface->AlbumUINode.Get()) Album->SetupAllManagers();
   if (HintUI* Hint = Interface->HintUINode.Get()) Hint->SetupAllManagers();
+  if (CombineUI* Combine = Interface->CombineUINode.Get()) Combine->SetupAllManagers();
+  if (IconUI* Icons = Interface->IconUINode.Get()) Icons->SetupAllManagers();
+  if (InventoryUI* Inventory = Interface->InventoryUINode.Get()) Inventory->SetupAllManagers();
 }

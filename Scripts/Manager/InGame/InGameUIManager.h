@@ -7,11 +7,18 @@
 class AlbumUI;
 class CameraUI;
 class CinematicUI;
+class CombineUI;
+class FlashUI;
+class FlashlightUI;
 class HintUI;
+class IconUI;
+class InventoryUI;
 class InventoryManager;
+class LabelUI;
 class ObjectiveUI;
 class OverlayUI;
 class PromptPuzzleSkipUI;
+class PromptTooltipUI;
 
 // Builds the in-game interface screens under the level's UINode when the in-game level starts
 // and holds a reference to each, so that scenes and screens reach one another through it. Later
@@ -26,8 +33,12 @@ class InGameUIManager : public BaseManager {
   // The black cover in or out over the time.
   void FadeBlackRect(bool bFadeIn);
   void FadeBlackRect(bool bFadeIn, double AnimTime);
-  // The cover out over BlackRectFadeInTime.
-  void FadeOutBlackRect();
+  // The cover out over BlackRectFadeInTime; with bEnableInteractionOfComponents the interface
+  // becomes usable 1.05 x FadeTimeMult of that time later.
+  void FadeOutBlackRect(bool bEnableInteractionOfComponents = true, double FadeTimeMult = 1.0);
+  // The interface as a whole, locked while the level starts and while cinematics play.
+  void DisableInteractionOfAllInGameComponents();
+  void EnableInteractionOfAllInGameComponents();
   // The cover in over BlackRectFadeInTime, then, 1.05 x FadeTimeMult of that later, home.
   void FadeInBlackRect(double FadeTimeMult = 1.5);
   // The start of a continued game: the cover fades out after BlackRectTimeUntilFadeStarts.
@@ -36,9 +47,17 @@ class InGameUIManager : public BaseManager {
   void TransitionToHome();
 
   platform::Ref<platform::Node2D> UINodeRef;
+  platform::Ref<FlashlightUI> FlashlightUINode;
+  platform::Ref<FlashUI> FlashUINode;
+  platform::Ref<LabelUI> LabelUINode;
+  platform::Ref<IconUI> IconUINode;
+  platform::Ref<CombineUI> CombineUINode;
+  platform::Ref<InventoryUI> InventoryUINode;
   platform::Ref<CameraUI> CameraUINode;
   platform::Ref<AlbumUI> AlbumUINode;
   platform::Ref<CinematicUI> CinematicUINode;
+  // Only on the first playthrough of a new game.
+  platform::Ref<PromptTooltipUI> PromptTooltipUINode;
   platform::Ref<PromptPuzzleSkipUI> PromptPuzzleSkipUINode;
   platform::Ref<ObjectiveUI> ObjectiveUINode;
   platform::Ref<HintUI> HintUINode;
@@ -52,4 +71,6 @@ class InGameUIManager : public BaseManager {
 
  private:
   OverlayUI* RequireOverlay(const char* Operation) const;
+  // "Starting" true and "NumberOfPlaythroughs" 0.
+  bool ShouldBuildTooltips() const;
 };

@@ -11,8 +11,11 @@
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/DeviceManager.h"
 #include "Scripts/Manager/EffectManager.h"
+#include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/Scene/InGameUI/IconUI.h"
+#include "Scripts/Scene/InGameUI/InventoryUI.h"
 
 using platform::Log;
 using platform::Ref;
@@ -62,6 +65,17 @@ void BaseGameScene::Ready() {
   }
   if (bAddColorOverlayToScene) AddColorOverlay();
   FadeInScene();
+  ShowHideBackArrowForScene();
+}
+
+void BaseGameScene::ShowHideBackArrowForScene() {
+  const InGameUIManager* Interface = InGameUIManagerRef.Get();
+  IconUI* Icons = Interface != nullptr ? Interface->IconUINode.Get() : nullptr;
+  if (Icons == nullptr) {
+    Log::Line("WARNING: no icon bar shows or hides the back arrow of " + GetName());
+    return;
+  }
+  Icons->ShowHideBackArrow(BackSceneNum <= 0);
 }
 
 void BaseGameScene::BuildLayers() {
@@ -125,6 +139,8 @@ void BaseGameScene::GoBackSceneAfterDelay(double DelayTime) {
 void BaseGameScene::ExecuteOnLeaveScene() { bPrepSceneForDeletion = true; }
 
 void BaseGameScene::ResetScene() {}
+
+void BaseGameScene::OnPromptEnd(const std::string& /*ButtonPressed*/) {}
 
 bool BaseGameScene::CanTransitionScene() {
   const SceneManager* Scenes = RequireSceneManager("CanTransitionScene");
@@ -287,4 +303,23 @@ void BaseGameScene::SetWorldEnvironmentForAct3Exterior(double GlowIntensity) {
 
 void BaseGameScene::SetWorldEnvironmentForAct3Interior(double GlowIntensity) {
   AnimateWorldEnvironmentForSceneTransition(GlowIntensity, 0.025, 0.7, 0.2);
+}
+
+void BaseGameScene::DeselectItem() {
+  if (InventoryUI* Inventory = RequireInventory("DeselectItem")) Inventory->DeselectItem();
+}
+
+bool BaseGameScene::CanTakeItem() {
+  const InventoryUI* Inventory = RequireInventory("CanTakeItem");
+  return Inventory != nullptr && !Inventory->IsInventoryLocked();
+}
+
+void BaseGameScene::SetInventoryLockState(bool bShouldLockInventory) {
+  InventoryUI* Inventory = RequireInventory("SetInventoryLockState");
+  if (Inventory == nullptr) return;
+  if (bShouldLockInventory) {
+    Inventory->LockInventory();
+  } else {
+    Inventory->UnlockInventory();
+  }
 }

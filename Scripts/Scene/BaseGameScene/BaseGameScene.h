@@ -31,6 +31,9 @@ class BaseGameScene : public BaseInGameScene {
   virtual void ExecuteOnLeaveScene();
   // The icon bar's reset button; nothing here.
   virtual void ResetScene();
+  // The tutorial prompt's answer ("yes", "no" or "done") to a location that registered with it;
+  // nothing here.
+  virtual void OnPromptEnd(const std::string& ButtonPressed);
   // True while the scene manager accepts transitions.
   bool CanTransitionScene();
   // This scene's hold on transitions, for its own animated sequences. Only this scene clears it;
@@ -46,6 +49,12 @@ class BaseGameScene : public BaseInGameScene {
   // the scene at the end of the frame.
   void DeleteScene();
   void DisableInteractionOfComponentsOnTransition();
+
+  // Inventory wrappers: drop the selection; whether a take would be accepted now (the inventory
+  // is neither locked nor animating); the inventory's hand lock around an animated take or use.
+  void DeselectItem();
+  bool CanTakeItem();
+  void SetInventoryLockState(bool bShouldLockInventory);
 
   // As the screen base, but always with this scene's number, whatever the caller gives.
   AudioComponent* PlaySound(const std::string& SoundName, double VolumeAdjust = 1.0, bool bShouldLoop = false,
@@ -111,6 +120,8 @@ class BaseGameScene : public BaseInGameScene {
 
   void StartSceneFade(SceneFade Fade, double NewAlpha, double Duration);
   void BuildLayers();
+  // The icon bar's back arrow shows only where there is a back scene.
+  void ShowHideBackArrowForScene();
   void AddColorOverlay();
   // The scene manager's times, or the standard one (with an error line) without a manager.
   double GetCurrentTransitionTime(std::string_view Operation);

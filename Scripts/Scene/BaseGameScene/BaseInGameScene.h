@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Scripts/Scene/BaseContainerScene.h"
 
 class InGameUIManager;
+class InventoryUI;
 
 // The base of everything that lives in the in-game level: the locations and the in-game
 // interface screens. It adds the two managers that exist only in game and the wide-screen
@@ -25,10 +27,28 @@ class BaseInGameScene : public BaseContainerScene {
   // fixed its own (bDidOverrideOffsetOrShift).
   void SetScreenOffsetForHighAR();
 
+  // A message on the message label for AnimTime seconds, in the game's language rules: English
+  // players read NewText; the others read TextForNotEnglish when it is given, NewText (usually
+  // a translation key) when it is empty, and nothing when it is "none" or the message is for
+  // English only.
+  void AnimateMainLabel(const std::string& NewText, double AnimTime, const std::string& TextForNotEnglish = "",
+                        bool bAnimateForEnglishOnly = false);
+  // One of the remarks "BADITEMUSAGE_1" to "BADITEMUSAGE_6", at random, in every language.
+  void AnimateMainLabelForBadItemUsage();
+
+  // Inventory shorthand, forwarded to the in-game UI manager's inventory. The selected (or
+  // dropped) item's name, or none.
+  std::optional<std::string> GetSelectedItemString();
+  void RemoveSelectedItem();
+  void RemoveItemNamed(const std::string& ItemName);
+  // False while the inventory is locked or animating; nothing is added then.
+  bool TakeItem(const std::string& ItemName);
+
   platform::Ref<InGameUIManager> InGameUIManagerRef;
   double HighARMaxOffsetBiasY = 0.8;
   double HighARMaxGlobalShiftX = 0.035;
   double HighARMaxGlobalShiftY = 0.0;
+  static constexpr double BadItemUsageTime = 3.8;
 
  protected:
   void Ready() override;
@@ -37,4 +57,6 @@ class BaseInGameScene : public BaseContainerScene {
   // error line naming the operation, when the level has none.
   SceneManager* RequireSceneManager(std::string_view Operation);
   InGameUIManager* RequireInGameUIManager(std::string_view Operation);
+  // The in-game UI manager's inventory, or null with one error line naming the operation.
+  InventoryUI* RequireInventory(std::string_view Operation);
 };

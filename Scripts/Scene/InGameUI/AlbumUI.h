@@ -12,6 +12,10 @@ class AlbumUI : public BaseInGameUIPopupScene {
 
   AlbumUI();
 
+  // When the close begins, the icon bar's album icon plays its closing animation with its sound
+  // and, once the window has faded, is drawn at its normal draw order again.
+  bool FadeOutWindow() override;
+
   // After the camera stored photo number NewNumberOfScreenshots: that photo's page is shown and
   // the album and the camera count it.
   void UpdateAlbumOnScreenshot(int NewNumberOfScreenshots);

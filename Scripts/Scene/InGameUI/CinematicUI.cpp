@@ -18,6 +18,7 @@
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/GeneralUI/OverlayUI.h"
 #include "Scripts/Scene/InGameUI/AlbumUI.h"
+#include "Scripts/Scene/InGameUI/IconUI.h"
 #include "Scripts/Scene/InGameUI/ObjectiveUI.h"
 
 using platform::Log;
@@ -166,5 +167,6 @@ void CinematicUI::ClearSceneForEndOfGame() {
   if (InGameUIManager* Interface = RequireInGameUIManager("the end of the game")) {
     HideAtOnce(Interface->AlbumUINode.Get());
     HideAtOnce(Interface->ObjectiveUINode.Get());
+    HideAtOnce(Interface->IconUINode.Get());
   }
 }

@@ -9,6 +9,10 @@ class ObjectiveUI : public BaseInGameUIPopupScene {
 
   ObjectiveUI();
 
+  // Once the window has faded out, the icon bar's objective icon is drawn at its normal draw
+  // order again.
+  bool FadeOutWindow() override;
+
   // True when no objective applies to the current act and progress.
   bool bIsObjectiveUIHidden = false;
 

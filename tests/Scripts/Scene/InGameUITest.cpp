@@ -18,6 +18,7 @@
 #include "Scripts/Scene/InGameUI/CameraUI.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
 #include "Scripts/Scene/InGameUI/HintUI.h"
+#include "Scripts/Scene/InGameUI/LabelUI.h"
 #include "Scripts/Scene/GeneralUI/OverlayUI.h"
 #include "Scripts/Scene/InGameUI/ObjectiveUI.h"
 #include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
@@ -50,8 +51,11 @@ TEST_F(InGameUITest, TheInterfaceIsBuiltInItsStackingOrderWithItsDrawOrders) {
   const platform::Node2D& UINode = *Level().UINode;
   std::vector<std::string> Names;
   for (size_t Index = 0; Index < UINode.GetChildCount(); ++Index) Names.push_back(UINode.GetChild(Index)->GetName());
-  EXPECT_EQ(Names, (std::vector<std::string>{"CameraUI", "AlbumUI", "CinematicUI", "PromptPuzzleSkipUI",
-                                             "ObjectiveUI", "HintUI", "OverlayUI"}));
+  // A continued game: no tooltips. The combine window and the inventory are raised above the icon bar.
+  EXPECT_EQ(Names, (std::vector<std::string>{"FlashlightUI", "FlashUI", "LabelUI", "IconUI", "CombineUI",
+                                             "InventoryUI", "CameraUI", "AlbumUI", "CinematicUI",
+                                             "PromptPuzzleSkipUI", "ObjectiveUI", "HintUI", "OverlayUI"}));
+  EXPECT_EQ(Interface().LabelUINode->GetZIndex(), 2);
   EXPECT_EQ(Interface().PromptPuzzleSkipUINode->GetZIndex(), 150);
   EXPECT_EQ(Interface().AlbumUINode->GetZIndex(), 5);
   EXPECT_EQ(Interface().ObjectiveUINode->GetZIndex(), 5);

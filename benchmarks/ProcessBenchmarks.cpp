@@ -1,0 +1,216 @@
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "benchmarks/BenchGame.h"
+#include "benchmarks/Figures.h"
+#include "benchmarks/Probe/ProbeLocations.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int StartupRuns = 10;
+constexpr int VisitedLocations = 10;
+// One location only: the same process without the visits, for telling what the visits leave.
+constexpr int SingleLocation = 1;
+constexpr double MemoryGoal = 1.3;
+
+struct ProbeRun {
+  bool bSucceeded = false;
+  int64_t StartNs = 0;
+  std::map<std::string, int64_t> Values;
+  int64_t Value(const std::string& key) const {
+    const auto found = Values.find(key);
+    return found != Values.end() ? found->second : 0;
+  }
+};
+
+std::string ProbePath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (self.parent_path() / "ranger_bench_probe").string();
+}
+
+// A folder of its own beside the build for the probe's user data ($XDG_DATA_HOME), removed at exit.
+const std::string& ProbeDataHome() {
+  static const struct Folder {
+    Folder() {
+      std::filesystem::create_directories("bench-data");
+      std::string pattern = std::filesystem::absolute("bench-data/probe-XXXXXX").string();
+      if (mkdtemp(pattern.data()) != nullptr) Path = pattern;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      if (!Path.empty()) std::filesystem::remove_all(Path, ignored);
+    }
+    std::string Path;
+  } folder;
+  return folder.Path;
+}
+
+// Starts the probe with fork and exec in the fixture asset tree under SDL's offscreen driver
+// (unless another is chosen) and reads its "key=value" lines until it exits. The start time is
+// taken just before the fork.
+ProbeRun RunProbe(const std::vector<std::string>& arguments) {
+  // Everything the child needs is made before the fork: between fork and exec only
+  // async-signal-safe calls are allowed.
+  const std::string path = ProbePath();
+  const std::string workFolder = bench::SharedAssets().Root();
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::strncmp(*entry, "XDG_DATA_HOME=", 14) != 0) environment.emplace_back(*entry);
+  }
+  environment.push_back("XDG_DATA_HOME=" + ProbeDataHome());
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
+  std::vector<char*> envp, argv{const_cast<char*>(path.c_str())};
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  ProbeRun run;
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return run;
+  // The sound and GL libraries' complaints about a machine without devices are not results.
+  const int quiet = open("/dev/null", O_WRONLY);
+  std::fflush(nullptr);
+  run.StartNs = static_cast<int64_t>(bench::WallSeconds() * 1e9);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    if (chdir(workFolder.c_str()) != 0) _exit(126);
+    execve(path.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  if (quiet >= 0) close(quiet);
+  if (child < 0) {
+    close(pipeEnds[0]);
+    return run;
+  }
+  std::string output;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    if (got > 0) output.append(buffer, static_cast<size_t>(got));
+    else if (errno != EINTR) break;
+  }
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.bSucceeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos || line.find(' ') < equals) continue;
+    run.Values[line.substr(0, equals)] = std::atoll(line.c_str() + equals + 1);
+  }
+  return run;
+}
+
+// The logo level's picture, so that its first frame draws what the player sees.
+void EnsureLogoPicture() {
+  static const bool bWritten = bench::SharedAssets().AddPicture("Assets/Misc/quorvel_logo.png", 1024, 512, 3, true);
+  (void)bWritten;
+}
+
+// Process start to the first drawn frame, per run, with the stamps in between as phases.
+void MeasureStartup(benchmark::State& state, const char* mode, const std::vector<std::string>& phases) {
+  EnsureLogoPicture();
+  // The first run makes the save files and warms the file cache; the measured runs are starts
+  // of a returning player.
+  if (!RunProbe({mode}).bSucceeded) {
+    state.SkipWithError("the probe did not start (no GL ES context?)");
+    return;
+  }
+  std::map<std::string, double> phaseSeconds;
+  for (auto _ : state) {
+    const ProbeRun run = RunProbe({mode});
+    if (!run.bSucceeded || run.Value("first_frame_ns") == 0) {
+      state.SkipWithError("the probe failed");
+      break;
+    }
+    int64_t previous = run.StartNs;
+    for (const std::string& phase : phases) {
+      const int64_t stamp = run.Value(phase + "_ns");
+      phaseSeconds[phase] += static_cast<double>(stamp - previous) * 1e-9;
+      previous = stamp;
+    }
+    state.SetIterationTime(static_cast<double>(run.Value("first_frame_ns") - run.StartNs) * 1e-9);
+  }
+  for (const auto& [phase, seconds] : phaseSeconds) {
+    state.counters[phase + "_ms"] = seconds / static_cast<double>(state.iterations()) * 1e3;
+  }
+}
+
+void BM_StartupToLogoFrame(benchmark::State& state) {
+  MeasureStartup(state, "logo", {"window", "renderer", "audio", "level", "first_frame"});
+}
+BENCHMARK(BM_StartupToLogoFrame)->UseManualTime()->Iterations(StartupRuns)->Unit(benchmark::kMillisecond);
+
+// The limit: a bare SDL2 window with a GL ES context, its first frame cleared and presented.
+void BM_StartupBareGlWindow(benchmark::State& state) { MeasureStartup(state, "bare", {"window", "renderer", "first_frame"}); }
+BENCHMARK(BM_StartupBareGlWindow)->UseManualTime()->Iterations(StartupRuns)->Unit(benchmark::kMillisecond);
+
+// Resident memory of a fresh game process after visiting fixture locations (the argument: how
+// many), against the decoded size of the textures the scene tree held: at the peak (a
+// cross-fade holds two locations) and at the end (one). Both growths are over the process
+// before the level started.
+void MeasureMemory(benchmark::State& state, const char* mode) {
+  const int visits = static_cast<int>(state.range(0));
+  for (int index = 0; index < visits; ++index) bench::EnsureLocation(bench::ProbeLocation(index));
+  bench::EnsureInterfaceAssets(bench::ProbeLocation(0));
+  ProbeRun run;
+  for (auto _ : state) {
+    run = RunProbe({"memory", mode, std::to_string(visits)});
+    if (!run.bSucceeded) {
+      state.SkipWithError("the probe failed (no GL ES context?)");
+      return;
+    }
+    // The time is the probe's whole run; the figures are the counters.
+    state.SetIterationTime(bench::WallSeconds() - static_cast<double>(run.StartNs) * 1e-9);
+  }
+  const auto mebibytes = [](int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+  const int64_t baseline = run.Value("baseline_bytes");
+  const double peakRatio = static_cast<double>(run.Value("peak_rss_bytes") - baseline) /
+                           static_cast<double>(std::max<int64_t>(run.Value("peak_textures_bytes"), 1));
+  const double endRatio = static_cast<double>(run.Value("rss_bytes") - baseline) /
+                          static_cast<double>(std::max<int64_t>(run.Value("textures_bytes"), 1));
+  state.counters["base_MiB"] = mebibytes(baseline);
+  state.counters["peak_rss_MiB"] = mebibytes(run.Value("peak_rss_bytes"));
+  state.counters["peak_tex_MiB"] = mebibytes(run.Value("peak_textures_bytes"));
+  state.counters["end_rss_MiB"] = mebibytes(run.Value("rss_bytes"));
+  state.counters["end_tex_MiB"] = mebibytes(run.Value("textures_bytes"));
+  state.counters["peak_ratio"] = peakRatio;
+  state.counters["end_ratio"] = endRatio;
+  char label[96];
+  std::snprintf(label, sizeof label, "growth <= %.1fx textures: peak %s, end %s", MemoryGoal,
+                peakRatio <= MemoryGoal ? "met" : "MISSED", endRatio <= MemoryGoal ? "met" : "MISSED");
+  state.SetLabel(label);
+}
+
+void BM_MemoryAfterVisitsGl(benchmark::State& state) { MeasureMemory(state, "gl"); }
+BENCHMARK(BM_MemoryAfterVisitsGl)->Arg(VisitedLocations)->Arg(SingleLocation)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_MemoryAfterVisitsHeadless(benchmark::State& state) { MeasureMemory(state, "headless"); }
+BENCHMARK(BM_MemoryAfterVisitsHeadless)->Arg(VisitedLocations)->Arg(SingleLocation)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+const bool registered = bench::AddFigure({"Start-up: to logo frame vs bare GL window",
+                                          bench::ManualRunName("BM_StartupToLogoFrame", StartupRuns),
+                                          bench::ManualRunName("BM_StartupBareGlWindow", StartupRuns), 1.5});
+
+}  // namespace
