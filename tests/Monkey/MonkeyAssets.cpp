@@ -97,7 +97,8 @@ std::string MakeVideo(int Frames, int Fps) {
     std::fill(Luma.begin(), Luma.end(), static_cast<unsigned char>(200 - 6 * Frame));
     th_ycbcr_buffer Planes = {{32, 32, 32, Luma.data()}, {16, 16, 16, Chroma.data()}, {16, 16, 16, Chroma.data()}};
     th_encode_ycbcr_in(Encoder, Planes);
-    while (th_encode_packetout(Encoder, Frame == Frames - 1 ? 1 : 0, &Packet) > 0) ogg_stream_packetin(&Stream, &Packet);
+    while (th_encode_packetout(Encoder, Frame == Frames - 1 ? 1 : 0, &Packet) > 0)
+      ogg_stream_packetin(&Stream, &Packet);
     FlushPages(Stream, Out);
   }
   ogg_stream_clear(&Stream);

@@ -7,7 +7,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/SceneTree.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectDragComponent.h"
-#include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Components/Interface/Rect/ColoredRectComponent.h"
 #include "Scripts/Components/Interface/Rect/TextRectComponent.h"
 #include "Scripts/Manager/AnimationManager.h"
@@ -92,21 +91,18 @@ void MonkeyLocation::Ready() {
         "Exit" + std::to_string(Destination));
   }
   Factory->LoadItemRectButtonFromConstraints(
-      ItemTarget, Self,
-      [this](const std::string&) { UseItem(); }, "Target");
-  Factory->LoadTapRectButtonFromConstraints(Pickup, Self, [this](const std::string&) { TakeItem(); }, "Pickup");
+      ItemTarget, Self, [this](const std::string&) { UseItem(); }, "Target");
+  Factory->LoadTapRectButtonFromConstraints(
+      Pickup, Self, [this](const std::string&) { TakeItem(); }, "Pickup");
   const Ref<ButtonRectDragComponent> Item = Factory->LoadDragRectButtonFromConstraints(
-      ItemHome, Self,
-      [this](const std::string&, const std::string& Event, const DragPayload&) { DropItem(Event); },
+      ItemHome, Self, [this](const std::string&, const std::string& Event, const DragPayload&) { DropItem(Event); },
       "Item", {0.5, 0.5});
   if (ButtonRectDragComponent* Dragged = Item.Get()) Dragged->bShouldIgnoreBounds = true;
-  Factory->LoadTapRectButtonFromConstraints(LeverHome, Self,
-                                            [this](const std::string&) { StartSequence(); }, "Lever", {0.5, 0.5});
-  Factory->LoadTapRectButtonFromConstraints(Box(0.88, 0.05, 0.98, 0.25), Self,
-                                            [this](const std::string&) { GoBackSceneAfterDelay(LeaveDelay); },
-                                            "Path");
-  if (TextRectComponent* Label =
-          Factory->LoadTextFromConstraints(Box(0.3, 0.02, 0.7, 0.08), Self, "Name", 24).Get()) {
+  Factory->LoadTapRectButtonFromConstraints(LeverHome, Self, [this](const std::string&) { StartSequence(); }, "Lever",
+                                            {0.5, 0.5});
+  Factory->LoadTapRectButtonFromConstraints(
+      Box(0.88, 0.05, 0.98, 0.25), Self, [this](const std::string&) { GoBackSceneAfterDelay(LeaveDelay); }, "Path");
+  if (TextRectComponent* Label = Factory->LoadTextFromConstraints(Box(0.3, 0.02, 0.7, 0.08), Self, "Name", 24).Get()) {
     Label->SetText("LOCATION_" + std::to_string(SceneNum));
   }
   if (Plan.bPlaysLoop) PlaySound("monkey_loop", 1.0, true, 0.2);
@@ -190,20 +186,18 @@ void MonkeyPuzzle::Ready() {
     const std::string ID = "Piece" + std::to_string(Index);
     ButtonRectDragComponent* Piece =
         Factory
-            ->LoadDragRectButtonFromConstraints(
-                PieceBox(Index), Self,
-                [this](const std::string& PieceID, const std::string& Event, const DragPayload&) {
-                  MovePiece(PieceID, Event);
-                },
-                ID, {0.5, 0.5})
+            ->LoadDragRectButtonFromConstraints(PieceBox(Index), Self,
+                                                [this](const std::string& PieceID, const std::string& Event,
+                                                       const DragPayload&) { MovePiece(PieceID, Event); },
+                                                ID, {0.5, 0.5})
             .Get();
     if (Piece == nullptr) continue;
     Piece->bShouldUseMultitouch = true;
     Piece->MinComponentScale = 0.5;
     if (bIsSolved) Piece->LockInteraction();
   }
-  Factory->LoadTapRectButtonFromConstraints(Box(0.02, 0.02, 0.12, 0.15), Self,
-                                            [this](const std::string&) { GoBackScene(); }, "Leave");
+  Factory->LoadTapRectButtonFromConstraints(
+      Box(0.02, 0.02, 0.12, 0.15), Self, [this](const std::string&) { GoBackScene(); }, "Leave");
 }
 
 void MonkeyPuzzle::MovePiece(const std::string& PieceID, const std::string& Event) {

@@ -54,9 +54,8 @@ constexpr size_t RecentLines = 40;
 constexpr int64_t DrawEvery = 4;
 
 // Log lines that mean a save file was lost, damaged or not written.
-constexpr std::array<const char*, 4> SaveFaults = {
-    "WARNING: File size is 0", "WARNING: File is not a readable save", "ERROR: Could not write ",
-    "ERROR: Could not keep the unreadable"};
+constexpr std::array<const char*, 4> SaveFaults = {"WARNING: File size is 0", "WARNING: File is not a readable save",
+                                                   "ERROR: Could not write ", "ERROR: Could not keep the unreadable"};
 
 // Sizes a player can give the window: the minimum and just around it, below it (the window
 // refuses), the usual ones, and very wide and very tall ones.
@@ -248,9 +247,7 @@ Run::Kind Run::PickKind() {
 
 void Run::PlayEvent(Kind What) {
   switch (What) {
-    case Kind::TapAnywhere:
-      TapAt(AnyPoint(), Chance() < 0.6);
-      break;
+    case Kind::TapAnywhere: TapAt(AnyPoint(), Chance() < 0.6); break;
     case Kind::TapHotspot:
       ++Totals.HotspotTaps;
       TapAt(HotspotPoint(Chance() < 0.9), Chance() < 0.6);
@@ -261,33 +258,15 @@ void Run::PlayEvent(Kind What) {
       DragFromTo(From, To, Chance() < 0.6);
       break;
     }
-    case Kind::Pinch:
-      PinchAround(Chance() < 0.6 ? HotspotPoint(true) : AnyPoint());
-      break;
-    case Kind::Mouse:
-      MouseEvent();
-      break;
-    case Kind::Key:
-      KeyEvent();
-      break;
-    case Kind::Resize:
-      ResizeWindow();
-      break;
-    case Kind::StrayPointer:
-      StrayPointer();
-      break;
-    case Kind::ItemDrop:
-      DropItem();
-      break;
-    case Kind::SceneVisit:
-      VisitScene();
-      break;
-    case Kind::Interface:
-      InterfaceAction();
-      break;
-    case Kind::LevelChange:
-      ChangeLevel();
-      break;
+    case Kind::Pinch: PinchAround(Chance() < 0.6 ? HotspotPoint(true) : AnyPoint()); break;
+    case Kind::Mouse: MouseEvent(); break;
+    case Kind::Key: KeyEvent(); break;
+    case Kind::Resize: ResizeWindow(); break;
+    case Kind::StrayPointer: StrayPointer(); break;
+    case Kind::ItemDrop: DropItem(); break;
+    case Kind::SceneVisit: VisitScene(); break;
+    case Kind::Interface: InterfaceAction(); break;
+    case Kind::LevelChange: ChangeLevel(); break;
   }
 }
 
@@ -295,7 +274,8 @@ void Run::PlayEvent(Kind What) {
 
 void Run::Send(const InputEvent& Event) {
   Mix(static_cast<uint64_t>(Event.Kind) * 31 + static_cast<uint64_t>(Event.Finger + 8));
-  Mix(static_cast<uint64_t>(std::llround(Event.Position.x)) * 7919 + static_cast<uint64_t>(std::llround(Event.Position.y)));
+  Mix(static_cast<uint64_t>(std::llround(Event.Position.x)) * 7919 +
+      static_cast<uint64_t>(std::llround(Event.Position.y)));
   Tree->PushInput(Event);
 }
 
@@ -497,8 +477,8 @@ void Run::DropItem() {
   Vec2 Point = Target != nullptr && Chance() < 0.6 ? PointIn(Target->GetComponentDimension()) : AnyPoint();
   // Mostly as a player does it: an item dragged out of an inventory slot to the point.
   std::vector<Vector4QVL> Slots;
-  if (const InventoryUI* Panel = Current->InGameUIManagerNode ? Current->InGameUIManagerNode->InventoryUINode.Get()
-                                                              : nullptr) {
+  if (const InventoryUI* Panel =
+          Current->InGameUIManagerNode ? Current->InGameUIManagerNode->InventoryUINode.Get() : nullptr) {
     for (int Slot = 0; Slot < InventoryUI::InventorySize; ++Slot) {
       const BaseComponent* Button = Panel->GetComponentByName("ItemButton_" + std::to_string(Slot));
       if (Button != nullptr && !Button->bLockInteraction && !Button->bDisableInteraction && Button->IsVisibleInTree()) {
@@ -543,8 +523,8 @@ void Run::InterfaceAction() {
   SceneManager* Manager = Current != nullptr ? Current->SceneManagerNode.Get() : nullptr;
   if (Interface == nullptr || Manager == nullptr) return;
   ++Totals.InterfaceActions;
-  const std::array<BaseInGameUIPopupScene*, 3> Windows = {Interface->AlbumUINode.Get(), Interface->ObjectiveUINode.Get(),
-                                                          Interface->HintUINode.Get()};
+  const std::array<BaseInGameUIPopupScene*, 3> Windows = {
+      Interface->AlbumUINode.Get(), Interface->ObjectiveUINode.Get(), Interface->HintUINode.Get()};
   const int Action = Between(0, 11);
   Mix(static_cast<uint64_t>(Action) + 100);
   switch (Action) {
@@ -578,9 +558,7 @@ void Run::InterfaceAction() {
     case 7:
       if (HintUI* Hints = Interface->HintUINode.Get()) Hints->CallSolvedPuzzleOnSceneReference();
       break;
-    case 8:
-      Manager->CallSolvePuzzleOnCurrentScene();
-      break;
+    case 8: Manager->CallSolvePuzzleOnCurrentScene(); break;
     case 9:
       if (OverlayUI* Overlay = Interface->OverlayUINode.Get()) Overlay->SetSceneBrightness(Draws.Real(-0.2, 1.2));
       break;

@@ -53,7 +53,8 @@ std::string CheckSaveFiles(const InventoryManager* Running) {
       return std::string(Each.Name) + " does not read back (" + OutcomeName(Outcome) + ")";
     }
     if (Each.InGame != nullptr && !(Read.GetValues() == *Each.InGame)) {
-      return std::string(Each.Name) + " differs from the running game: " + FirstDifference(Read.GetValues(), *Each.InGame);
+      return std::string(Each.Name) +
+             " differs from the running game: " + FirstDifference(Read.GetValues(), *Each.InGame);
     }
   }
 

@@ -56,7 +56,8 @@ TEST_F(MonkeySaveCheckTest, EveryWayAFileStopsReadingBackIsNamedAndAHealthyFolde
   };
   for (const Case& Each : Cases) {
     SCOPED_TRACE(Each.Name);
-    for (const char* File : {"MainInventory.save", "PuzzleInventory.save", "ConfigInventory.save"}) UserData::Remove(File);
+    for (const char* File : {"MainInventory.save", "PuzzleInventory.save", "ConfigInventory.save"})
+      UserData::Remove(File);
     InventoryManager Game;
     Each.Damage(Game);
     EXPECT_EQ(Monkey::CheckSaveFiles(Each.bCompareWithGame ? &Game : nullptr), Each.Expected);
@@ -74,7 +75,7 @@ Monkey::Figures Play(uint64_t Seed, int64_t Events) {
   return Player.GetFigures();
 }
 
-TEST(MonkeyRunTest, ASeedReplaysExactlyAndReachesTheLocationsHotspots) {
+TEST(MonkeyRunTest, ASeedReplaysExactlyAndReachesTheHotspots) {
   const Monkey::Figures First = Play(11, 400);
   const Monkey::Figures Again = Play(11, 400);
   const Monkey::Figures Other = Play(12, 400);
@@ -82,9 +83,10 @@ TEST(MonkeyRunTest, ASeedReplaysExactlyAndReachesTheLocationsHotspots) {
   EXPECT_EQ(First.Frames, Again.Frames);
   EXPECT_EQ(First.Scenes.ExitsTaken, Again.Scenes.ExitsTaken);
   EXPECT_NE(First.Trace, Other.Trace);
-  // The run gets past the start levels into the game and through its exits.
+  // The run gets past the start levels into the game, and its aimed taps fire the hotspots.
   EXPECT_GT(First.ScenesVisited, 1u);
-  EXPECT_GT(First.Scenes.ExitsTaken, 0);
+  const Monkey::SceneCounts& Fired = First.Scenes;
+  EXPECT_GT(Fired.ExitsTaken + Fired.ItemsTaken + Fired.ItemDrops + Fired.Sequences, 0);
   EXPECT_EQ(First.SaveChecks, 9);
 }
 

@@ -1,7 +1,6 @@
 #include "Scripts/Scene/InGameUI/CombineUI.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "Platform/Core/Log.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
@@ -260,12 +259,12 @@ void CombineUI::SetItemInCombinePosition(const std::string& ItemName, int Quadra
     Log::Line("WARNING: " + ItemName + " is already in the combine window");
     return;
   }
-  RemoveCombineItemAtPosition(Quadrant);
   ComponentManager* Factory = ComponentManagerRef.Get();
   if (Factory == nullptr) {
     Log::Line("ERROR: ComponentManagerRef == null in SetItemInCombinePosition");
     return;
   }
+  RemoveCombineItemAtPosition(Quadrant);
   LoadedCombineItems[Quadrant] = ItemName;
   PlaySound("sfx_item_placemedium_01", PlaceSoundVolume);
   const Ref<Base2D> Self(this);
