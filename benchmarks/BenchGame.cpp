@@ -15,7 +15,10 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Window.h"
 #include "Platform/Display/Image/Texture.h"
+#include "Platform/Core/Viewport.h"
 #include "Platform/Display/Nodes/ImageNode.h"
+#include "Platform/Display/Render/DrawWalk.h"
+#include "Platform/Display/Render/RecordingCanvas.h"
 #include "Platform/Display/Render/Gl/GlRenderer.h"
 #include "Platform/Display/Window/SdlWindow.h"
 #include "Scripts/Components/Interface/Rect/TextRectComponent.h"
@@ -297,6 +300,14 @@ uint64_t ResidentTextureBytes(platform::Node& root) {
       textures.insert(image->GetTexture().get());
     }
   });
+  // Text runs and video frames belong to their nodes alone; a frame's commands show them.
+  platform::RecordingCanvas drawn;
+  for (platform::Viewport* viewport : platform::ViewportsInDrawOrder(root)) platform::DrawCanvasTree(*viewport, drawn);
+  platform::DrawCanvasTree(root, drawn);
+  for (const platform::RecordingCanvas::Command& command : drawn.GetCommands()) {
+    if (command.DrawnTexture != nullptr) textures.insert(command.DrawnTexture);
+    if (command.Mask != nullptr) textures.insert(command.Mask);
+  }
   uint64_t bytes = 0;
   for (const platform::Texture* texture : textures) {
     bytes += static_cast<uint64_t>(texture->GetWidth()) * static_cast<uint64_t>(texture->GetHeight()) * 4;

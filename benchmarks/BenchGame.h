@@ -137,7 +137,8 @@ std::string ManualRunName(const std::string& name, int iterations);
 double ThreadCpuSeconds();
 double WallSeconds();
 
-// The decoded RGBA bytes of the distinct textures the nodes under `root` hold now.
+// The decoded RGBA bytes of the distinct textures the nodes under `root` hold now: pictures, and
+// the text runs and video frames that a frame draws.
 uint64_t ResidentTextureBytes(platform::Node& root);
 
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 when it cannot be read.

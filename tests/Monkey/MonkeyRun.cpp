@@ -504,7 +504,9 @@ void Run::VisitScene() {
   const int Registered = Numbers[static_cast<size_t>(Draws.Index(static_cast<int64_t>(Numbers.size())))];
   const double Roll = Chance();
   if (Roll < 0.7) {
-    const double Time = Chance() < 0.15 ? Draws.Real(0.0, 2.0) : -1.0;
+    // The standard time mostly; a custom one, or none at all, now and then.
+    const double TimeRoll = Chance();
+    const double Time = TimeRoll < 0.05 ? 0.0 : TimeRoll < 0.2 ? Draws.Real(0.0, 2.0) : -1.0;
     Mix(Manager->TransitionScenes(Registered, Time) ? 3 : 4);
   } else if (Roll < 0.8) {
     // Numbers without a script, out of range or not scenes at all are refused.

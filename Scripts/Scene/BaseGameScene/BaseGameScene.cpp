@@ -16,6 +16,7 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/InGameUI/IconUI.h"
 #include "Scripts/Scene/InGameUI/InventoryUI.h"
+#include "Scripts/Scene/InGameUI/ObjectiveUI.h"
 
 using platform::Log;
 using platform::Ref;
@@ -322,4 +323,15 @@ void BaseGameScene::SetInventoryLockState(bool bShouldLockInventory) {
   } else {
     Inventory->UnlockInventory();
   }
+}
+
+void BaseGameScene::UpdateObjectiveText(bool bShouldFlashObjectiveIcon) {
+  InGameUIManager* Interface = RequireInGameUIManager("UpdateObjectiveText");
+  if (Interface == nullptr) return;
+  ObjectiveUI* Objective = Interface->ObjectiveUINode.Get();
+  if (Objective == nullptr) {
+    Log::Line("ERROR: ObjectiveUINode == null in UpdateObjectiveText of " + GetName());
+    return;
+  }
+  Objective->UpdateObjectiveText(bShouldFlashObjectiveIcon);
 }

@@ -55,6 +55,8 @@ class BaseGameScene : public BaseInGameScene {
   void DeselectItem();
   bool CanTakeItem();
   void SetInventoryLockState(bool bShouldLockInventory);
+  // The objective window's update of the objective (and its icon) for the current progress.
+  void UpdateObjectiveText(bool bShouldFlashObjectiveIcon = false);
 
   // As the screen base, but always with this scene's number, whatever the caller gives.
   AudioComponent* PlaySound(const std::string& SoundName, double VolumeAdjust = 1.0, bool bShouldLoop = false,

@@ -99,7 +99,8 @@ void CameraUI::TakeScreenshot() {
     return;
   }
   if (NumberOfScreenshots >= MaxScreenshots) {
-    Log::Line("WARNING: The album is full; no screenshot is taken");
+    // The label tells the player the album is full; nothing is written.
+    AnimateMainLabel("INGAMETEXT_678", AlbumFullMessageTime);
     return;
   }
   const ScreenManager* Screens = RequireScreenManager("TakeScreenshot");

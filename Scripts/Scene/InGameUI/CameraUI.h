@@ -14,6 +14,7 @@ class CameraUI : public BaseInGameUIPopupScene {
   static constexpr int MaxScreenshots = 24;
   // A photo is followed by this long a pause before the next.
   static constexpr double BusyTime = 3.0;
+  static constexpr double AlbumFullMessageTime = 4.0;
 
   CameraUI();
 
@@ -21,8 +22,9 @@ class CameraUI : public BaseInGameUIPopupScene {
   void SetReferenceToInventoryStack(platform::Ref<BaseInGameScene> InventoryScreen);
   // False while the window fades or within BusyTime after a photo.
   bool CanTakeScreenshot() const;
-  // Takes, writes and records one photo; refused while busy or with the album full. The count
-  // is raised before the call returns; a photo that could not be written changes nothing.
+  // Takes, writes and records one photo; refused while busy, and with the album full, where the
+  // message label tells the player so for AlbumFullMessageTime. The count is raised before the
+  // call returns; a photo that could not be written changes nothing.
   void TakeScreenshot();
 
   int NumberOfScreenshots = 0;
