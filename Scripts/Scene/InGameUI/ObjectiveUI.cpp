@@ -195,7 +195,8 @@ void ObjectiveUI::SetObjectiveSize(bool bShouldLayout, double GrowFactor) {
   const Vector4QVL Plate = ScreenManager::GetBoundingBoxForConstraintsFromBoundingBox({0.055, 1.065, 0.0815, 4.0}, Box);
   if (ImageComponent* Label = ObjectiveLabel.Get()) Label->SetDimensionOfRect(Plate);
   if (TextRectComponent* Title = ObjectiveTitle.Get()) {
-    Title->SetDimensionOfRect(ScreenManager::GetBoundingBoxForConstraintsFromBoundingBox({0.045, 1.065, 0.0, 1.0}, Plate));
+    Title->SetDimensionOfRect(
+        ScreenManager::GetBoundingBoxForConstraintsFromBoundingBox({0.045, 1.065, 0.0, 1.0}, Plate));
   }
   if (TextRectComponent* Body = ObjectiveBody.Get()) {
     Body->SetDimensionOfRect(ScreenManager::GetBoundingBoxForConstraintsFromBoundingBox(
@@ -226,16 +227,15 @@ double ObjectiveUI::FinalizeObjectiveText(double GrowFactor, int Step) {
   const double BodyHeight = Body->GetComponentDimension().GetSize().y;
   const double MaxY = LayoutCheckList(GrowFactor, BodyLines, LineHeight, BodyHeight);
 
+  if (MaxY < MaxTextDepth) return MaxY;
+  // Only a text that still does not fit at the largest box is reported as too big.
   if (Step >= MaxGrowSteps) {
     Log::Line("WARNING: IncAmount >= 12 (Objective too big!)");
     return MaxY;
   }
-  if (MaxY >= MaxTextDepth) {
-    Log::Line("WARNING:  MaxY >= 0.9, increasing size");
-    SetObjectiveSize(false, GrowFactor + GrowStep);
-    return FinalizeObjectiveText(GrowFactor + GrowStep, Step + 1);
-  }
-  return MaxY;
+  Log::Line("WARNING:  MaxY >= 0.9, increasing size");
+  SetObjectiveSize(false, GrowFactor + GrowStep);
+  return FinalizeObjectiveText(GrowFactor + GrowStep, Step + 1);
 }
 
 void ObjectiveUI::RemoveCheckList() {
@@ -279,7 +279,8 @@ double ObjectiveUI::LayoutCheckList(double GrowFactor, double BodyLines, double 
     ChecklistTexts.push_back(Entry);
     double EntryLines = 1.0;
     if (TextRectComponent* Text = Entry.Get()) {
-      Text->SetDimensionOfRect(ScreenManager::GetBoundingBoxForConstraintsFromBoundingBox({0.135, 1.085, Top, 1.01}, Box));
+      Text->SetDimensionOfRect(
+          ScreenManager::GetBoundingBoxForConstraintsFromBoundingBox({0.135, 1.085, Top, 1.01}, Box));
       Text->SetAlignment("left", "top");
       Text->SetLineSpacing(-4);
       Text->SetTextColor(platform::Color(0.0, 0.0, 0.0, ListTextAlpha * AlphaShare));
@@ -288,8 +289,8 @@ double ObjectiveUI::LayoutCheckList(double GrowFactor, double BodyLines, double 
     }
 
     const std::string MarkPicture = bTicked ? "Objective/checkmark_02.png" : "Objective/checkmark_01.png";
-    Ref<ImageComponent> Mark =
-        Factory->LoadImageWithCustomPosition(GetAssetPath() + MarkPicture, Self, Indexed("ObjectiveChecklistMark", Index));
+    Ref<ImageComponent> Mark = Factory->LoadImageWithCustomPosition(GetAssetPath() + MarkPicture, Self,
+                                                                    Indexed("ObjectiveChecklistMark", Index));
     ChecklistMarks.push_back(Mark);
     if (ImageComponent* Tick = Mark.Get()) {
       const double MarkLeft = Box.X + 0.07 * BoxSize.x + 0.55 * Side;

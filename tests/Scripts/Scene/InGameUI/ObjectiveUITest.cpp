@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Window.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTextureComponent.h"
 #include "Scripts/Components/Interface/Rect/TextRectComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
@@ -56,7 +57,10 @@ TEST(ObjectiveTablesTest, TheDecisionTableChoosesTheObjectiveAndItsTicks) {
        {0, 0, 0, 0, 0}},
       {"act 1 before going inside", {{"Act", 1}, {"1_PowerOn", "yes"}, {"1_CoffeeMachine", "off"}}, 0, {}},
       {"act 1 coffee", With(Act1Inside, {{"1_Coffee", "taken"}, {"1_CoffeePot", "no"}}), 2, {1, 0}},
-      {"act 1 coffee placed, pot taken", With(Act1Inside, {{"1_Coffee", "placed"}, {"1_CoffeePot", "taken"}}), 2, {1, 1}},
+      {"act 1 coffee placed, pot taken",
+       With(Act1Inside, {{"1_Coffee", "placed"}, {"1_CoffeePot", "taken"}}),
+       2,
+       {1, 1}},
       {"act 1 both placed, fax not yet", With(Act1Inside, {{"1_Coffee", "placed"}, {"1_CoffeePot", "placed"}}), 0, {}},
       {"act 1 machine on, fax not yet", With(Act1Inside, {{"1_CoffeeMachine", "on"}, {"1_FaxMachine", "no"}}), 0, {}},
       {"act 1 machine on, fax yes", With(Act1Inside, {{"1_CoffeeMachine", "on"}, {"1_FaxMachine", "yes"}}), 3, {}},
@@ -73,7 +77,8 @@ TEST(ObjectiveTablesTest, TheDecisionTableChoosesTheObjectiveAndItsTicks) {
   };
   for (const Case& Each : Cases) {
     SCOPED_TRACE(Each.Name);
-    const std::optional<ObjectiveTables::ObjectiveChoice> Choice = ObjectiveTables::ChooseObjective(ReaderOf(Each.Values));
+    const std::optional<ObjectiveTables::ObjectiveChoice> Choice =
+        ObjectiveTables::ChooseObjective(ReaderOf(Each.Values));
     if (Each.Objective == 0) {
       EXPECT_FALSE(Choice.has_value());
       continue;
@@ -109,6 +114,9 @@ class ObjectiveUITest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     RegisterLocation(13);
+    for (int Paper = 1; Paper <= 6; ++Paper) {
+      AddPicture("Assets/UI/InGame/Objective/objective_main_0" + std::to_string(Paper) + ".png", 40, 30);
+    }
   }
 
   void StartAt(const MainValues& Progress) {
@@ -147,6 +155,8 @@ TEST_F(ObjectiveUITest, ActZeroShowsItsListWithTheTakenThingsTickedAndFainter) {
   EXPECT_FALSE(Objective.bIsObjectiveUIHidden);
   EXPECT_EQ(Objective.ObjectiveTitle->GetText(), "OBJECTIVE1_TITLE");
   EXPECT_EQ(Objective.ObjectiveBody->GetText(), "OBJECTIVE1_BODY");
+  EXPECT_NEAR(Objective.ObjectiveTitle->GetTextLabel()->GetModulate().a, 0.7, 1e-9);
+  EXPECT_NEAR(Objective.ObjectiveBody->GetTextLabel()->GetModulate().a, 0.7, 1e-9);
   EXPECT_EQ(Objective.CurrentNumCheckmarks, 5);
   EXPECT_EQ(Objective.WhichChecked, (std::vector<int>{1, 1, 0, 0, 0}));
   for (int Index = 0; Index < 5; ++Index) {
@@ -158,7 +168,7 @@ TEST_F(ObjectiveUITest, ActZeroShowsItsListWithTheTakenThingsTickedAndFainter) {
     ASSERT_NE(Mark, nullptr);
     const double Share = Index < 2 ? 0.55 : 1.0;
     EXPECT_EQ(Text->GetText(), "OBJECTIVE1_LIST" + std::to_string(Index + 1));
-    EXPECT_NEAR(Text->GetTextLabel()->GetColor().a, 0.65 * Share, 1e-9);
+    EXPECT_NEAR(Text->GetTextLabel()->GetModulate().a, 0.65 * Share, 1e-9);
     EXPECT_NEAR(Mark->GetComponentAlpha(), 0.5 * Share, 1e-9);
     EXPECT_TRUE(Text->bLockInteraction) << "the closed window keeps its parts locked";
   }
@@ -235,6 +245,41 @@ TEST_F(ObjectiveUITest, ALongTextGrowsTheBoxInStepsUpToTheLimitAndTheNextObjecti
   EXPECT_LT(Objective.PaperIndex, 6);
   EXPECT_EQ(ListEntries(), 0);
   EXPECT_EQ(Objective.CurrentNumCheckmarks, 0);
+}
+
+TEST_F(ObjectiveUITest, TheLanguageFixesTheTextSizesWhenTheWindowIsBuilt) {
+  struct Case {
+    const char* Language;
+    bool bAsian;
+    int BodySize;
+  };
+  for (const Case& Each : {Case{"Japanese", true, 62}, Case{"Chinese", true, 62}, Case{"English", false, 57}}) {
+    SCOPED_TRACE(Each.Language);
+    {
+      InventoryManager Saved;
+      Saved.SetValueInConfig("Language", std::string(Each.Language));
+    }
+    StartAt({{"Act", 0}});
+    EXPECT_EQ(Window().bIsAsianLanguage, Each.bAsian);
+    EXPECT_EQ(Window().TextSizes.Body, Each.BodySize);
+    EXPECT_EQ(Window().ObjectiveBody->FontSize, Each.BodySize) << "laid out at the base size";
+    StopLevel();
+  }
+}
+
+TEST_F(ObjectiveUITest, AResizePlacesTheBoxAgainAtTheIconsCorner) {
+  StartAt({{"Act", 0}});
+  platform::Window::SetSize({2400, 1080});
+  Level().ScreenManagerNode->ResizeViewport();
+  StepFrames(2);
+  const Vector4QVL IconBox = Icon().GetComponentDimension();
+  const Vector4QVL& Box = Window().ObjectiveBox;
+  EXPECT_NEAR(Box.X, IconBox.X + 0.1 * IconBox.GetSize().x, 0.01);
+  EXPECT_NEAR(Box.GetSize().x, BaseBoxWidth(), 0.01);
+  EXPECT_LE(Box.W, 0.995 * Level().ScreenManagerNode->ScreenHeight + 1e-6);
+  const Vector4QVL Paper = Window().ObjectiveMain->GetComponentDimension();
+  EXPECT_NEAR(Paper.X, Box.X, 0.5);
+  EXPECT_NEAR(Paper.W, Box.W, 0.5);
 }
 
 TEST_F(ObjectiveUITest, WithoutTheObjectiveIconAnUpdateLogsOneLineAndChangesNothingElse) {
