@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <memory>
 
@@ -16,6 +17,10 @@
 #include "Scripts/Level/Levels.h"
 
 int main(int /*argc*/, char** argv) {
+  // Location pictures are decoded into buffers of several megabytes. Freeing one would raise the
+  // C library's dynamic mmap threshold, after which such buffers come from the heap and the
+  // memory of locations left behind is never returned; a fixed threshold keeps them mapped.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   platform::AssetTree::SetExecutablePath(argv[0]);
   platform::Log::OpenFile();
 

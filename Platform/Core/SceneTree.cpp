@@ -42,13 +42,22 @@ bool IsLaterInTreeOrder(const Node& a, const Node& b) {
   return pa[i]->GetIndex() > pb[i]->GetIndex();
 }
 
-void CollectDrawables(Node& node, std::vector<CanvasItem*>& out, bool isRoot) {
+struct Drawable {
+  int Z;
+  CanvasItem* Item;
+};
+
+// One walk carries the cumulative z down the tree, as GetGlobalZ computes it per item; asking
+// every item for it inside the sort would walk its ancestors at every comparison.
+void CollectDrawables(Node& node, std::vector<Drawable>& out, bool isRoot, int parentZ) {
   if (!isRoot && dynamic_cast<Viewport*>(&node) != nullptr) return;  // drawn by its container
+  int z = 0;  // a plain node starts a new chain
   if (auto* item = dynamic_cast<CanvasItem*>(&node)) {
     if (!item->IsVisible()) return;
-    out.push_back(item);
+    z = item->IsZRelative() ? item->GetZIndex() + parentZ : item->GetZIndex();
+    out.push_back({z, item});
   }
-  for (size_t i = 0; i < node.GetChildCount(); ++i) CollectDrawables(*node.GetChild(i), out, false);
+  for (size_t i = 0; i < node.GetChildCount(); ++i) CollectDrawables(*node.GetChild(i), out, false, z);
 }
 
 }  // namespace
@@ -232,10 +241,14 @@ bool SceneTree::IsDrawnAbove(const CanvasItem& a, const CanvasItem& b) {
 }
 
 std::vector<CanvasItem*> SceneTree::DrawList(Node& canvasRoot) {
+  std::vector<Drawable> drawables;
+  const auto* rootItem = dynamic_cast<const CanvasItem*>(canvasRoot.GetParent());
+  const int rootParentZ = rootItem && dynamic_cast<CanvasItem*>(&canvasRoot) ? rootItem->GetGlobalZ() : 0;
+  CollectDrawables(canvasRoot, drawables, true, rootParentZ);
+  std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) { return a.Z < b.Z; });
   std::vector<CanvasItem*> items;
-  CollectDrawables(canvasRoot, items, true);
-  std::stable_sort(items.begin(), items.end(),
-                   [](CanvasItem* a, CanvasItem* b) { return a->GetGlobalZ() < b->GetGlobalZ(); });
+  items.reserve(drawables.size());
+  for (const Drawable& each : drawables) items.push_back(each.Item);
   return items;
 }
 

@@ -171,3 +171,36 @@ TEST_F(InputTest, ControlHitTestIsStrictAndFollowsPivotScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// The draw list computes each item's cumulative z in one walk; it must agree with GetGlobalZ,
+// also across plain nodes (which start a new chain) and items whose z is not relative.
+TEST(DrawListTest, OrderMatchesTheGlobalZOfEveryItem) {
+  platform::SceneTree tree;
+  auto* top = tree.GetRoot()->MakeChild<platform::Control>("top");
+  top->SetZIndex(10);
+  auto* relative = top->MakeChild<platform::Control>("relative");
+  relative->SetZIndex(-3);
+  auto* absolute = top->MakeChild<platform::Control>("absolute");
+  absolute->SetZIndex(2);
+  absolute->SetZRelative(false);
+  auto* underAbsolute = absolute->MakeChild<platform::Control>("underAbsolute");
+  underAbsolute->SetZIndex(1);
+  auto* plain = top->MakeChild<platform::Node>("plain");
+  auto* afterPlain = plain->MakeChild<platform::Control>("afterPlain");
+  afterPlain->SetZIndex(4);
+
+  const auto drawn = platform::SceneTree::DrawList(*tree.GetRoot());
+  ASSERT_EQ(drawn.size(), 5u);
+  for (size_t i = 1; i < drawn.size(); ++i) {
+    EXPECT_LE(drawn[i - 1]->GetGlobalZ(), drawn[i]->GetGlobalZ()) << drawn[i]->GetName();
+  }
+  EXPECT_EQ(drawn.front(), absolute);  // 2
+  EXPECT_EQ(drawn[1], underAbsolute);  // 3
+  EXPECT_EQ(drawn[2], afterPlain);     // 4: the plain node cut the chain
+  EXPECT_EQ(drawn[3], relative);       // 7
+  EXPECT_EQ(drawn.back(), top);        // 10
+}
+
+}  // namespace
