@@ -45,7 +45,10 @@ const platform::Texture* ImageBaseComponent::RequireTexture() const {
   const platform::Texture* Picture = Image ? Image->GetTexture().get() : nullptr;
   // A picture without pixels has no size to fit either.
   if (Picture == nullptr || Picture->GetWidth() <= 0 || Picture->GetHeight() <= 0) {
-    Log::Line("ERROR: BaseImage.texture is null!");
+    // Layouts ask for the size many times a second; one line per component is enough to tell
+    // the missing picture, and a player's log must not fill up with it.
+    if (!bReportedMissingTexture) Log::Line("ERROR: BaseImage.texture is null!");
+    bReportedMissingTexture = true;
     return nullptr;
   }
   return Picture;

@@ -69,6 +69,7 @@ class ImageBaseComponent : public MediaComponent {
   platform::ImageNode* RequireBaseImage(std::string_view Operation) const;
   // The image's texture, or null with "ERROR: BaseImage.texture is null!".
   const platform::Texture* RequireTexture() const;
+  mutable bool bReportedMissingTexture = false;
   // Divides out the parent's scale for children placed in window coordinates.
   platform::Vec2 ParentScaleForGlobalTransform() const;
   void ApplyPivotToImage(const platform::Texture& Texture);

@@ -92,6 +92,8 @@ TEST_F(ImageComponentTest, AMissingPictureLogsOneLineAndLeavesTheImageUnplaced) 
   EXPECT_EQ(Lines[0], "ERROR: BaseImage.texture is null!");
   ExpectPoint(Image->GetPosition(), {7, 8});
   ExpectPoint(Image->BaseImage->GetScale(), {1, 1});
+  for (int Resize = 0; Resize < 20; ++Resize) Image->SetDimensionOfRect({100, 50, 300, 150});
+  EXPECT_TRUE(TakeLogLines().empty()) << "a missing picture is told once per image, not at every layout";
 
   ImageComponent* Shown = MakeImage("Shown");
   Shown->SetImageTexture("Assets/Test/missing.png");
