@@ -15,6 +15,7 @@
 #include "Platform/Display/Window/System.h"
 #include "Scripts/Level/LevelNames.h"
 #include "Scripts/Level/Levels.h"
+#include "Scripts/Scene/Scenes/AllSceneScripts.h"
 
 int main(int /*argc*/, char** argv) {
   // Location pictures are decoded into buffers of several megabytes. Freeing one would raise the
@@ -34,6 +35,7 @@ int main(int /*argc*/, char** argv) {
   platform::AudioSystem::OpenDevice();
 
   RegisterAllLevels();
+  RegisterAllSceneScripts();
   platform::SceneTree tree;
   platform::AudioSystem::AttachTo(tree);
   if (!tree.SetLevelNow(LevelNames::CompanyLogo)) return 1;

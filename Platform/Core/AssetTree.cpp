@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "Platform/Core/Log.h"
 
@@ -20,6 +20,7 @@ std::string ExecutableArgument;
 std::string TestRoot;
 std::string FoundRoot;  // the cached lookup; empty when there is no tree
 bool bLookedUp = false;
+std::function<void(std::string_view)> LookupObserver;
 
 bool IsFolder(const std::string& path) {
   struct stat info{};
@@ -83,6 +84,7 @@ std::optional<std::string_view> Relative(std::string_view assetPath, const char*
 
 std::optional<std::string> ResolveFor(std::string_view assetPath, const char* operation) {
   const auto relative = Relative(assetPath, operation);
+  if (relative && LookupObserver) LookupObserver(*relative);
   const std::string& root = TreeFolder();
   if (!relative || root.empty()) return std::nullopt;
   const std::string path = root + "/" + std::string(*relative);
@@ -116,11 +118,19 @@ bool AssetTree::Exists(std::string_view assetPath) { return ResolveFor(assetPath
 std::optional<std::string> AssetTree::ReadBytes(std::string_view assetPath) {
   const auto path = ResolveFor(assetPath, "ReadBytes");
   if (!path || IsFolder(*path)) return std::nullopt;
-  std::ifstream file(*path, std::ios::binary);
+  std::ifstream file(*path, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
+  // One read into a buffer of the file's size: pictures of a location are tens of megabytes.
+  const std::streamoff size = file.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  file.seekg(0);
+  if (!file.read(bytes.data(), size)) return std::nullopt;
   return bytes;
+}
+
+void AssetTree::SetLookupObserver(std::function<void(std::string_view)> observer) {
+  LookupObserver = std::move(observer);
 }
 
 std::vector<AssetTree::Entry> AssetTree::List(std::string_view folder) {

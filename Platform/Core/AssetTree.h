@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class AssetTree {
     bool bIsFolder = false;
   };
   static std::vector<Entry> List(std::string_view folder);  // sorted by name
+  // Told every safe asset path the game asks for, found or not (the placeholder tree is made of
+  // what a tour of the game asks for); an empty function stops it.
+  static void SetLookupObserver(std::function<void(std::string_view assetPath)> observer);
 };
 
 }  // namespace platform
