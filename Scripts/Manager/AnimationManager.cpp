@@ -1,6 +1,7 @@
 #include "Scripts/Manager/AnimationManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "Platform/Core/Log.h"
@@ -9,6 +10,7 @@
 #include "Scripts/Level/BaseLevel.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Math/Math.h"
+#include "Scripts/Scene/AnimationScene/DustParticleAnimationScene.h"
 #include "Scripts/Scene/Base2D.h"
 
 using platform::Log;
@@ -336,4 +338,25 @@ double AnimationManager::ScaleNodeUsingLinearInterp(Ref<Base2D> Base2DSceneRef, 
   ScaleNode(Base2DSceneRef, Component, TargetScale, Duration, bShouldScaleComponent, bShouldScaleTethered, Transition,
             Easing);
   return Duration;
+}
+
+Ref<DustParticleAnimationScene> AnimationManager::LoadDustParticleAnimationScene(const std::string& AnimationName,
+                                                                                 Ref<Base2D> NodeRef,
+                                                                                 const std::string& WhichNode) {
+  const Base2D* Screen = NodeRef.Get();
+  if (Screen == nullptr) {
+    Log::Line("ERROR: NodeRef == null in LoadDustParticleAnimationScene for " + AnimationName);
+    return {};
+  }
+  if (!Screen->IsClass("BaseContainerScene")) {
+    Log::Line("ERROR: !NodeRef.IsClass(BaseContainerScene) for " + Screen->GetName());
+    return {};
+  }
+  auto Dust = std::make_unique<DustParticleAnimationScene>(AnimationName);
+  // Its particles are placed as the screen's own content.
+  Dust->ScreenOffsetXBias = Screen->ScreenOffsetXBias;
+  Dust->ScreenGlobalShiftX = Screen->ScreenGlobalShiftX;
+  Dust->ScreenOffsetYBias = Screen->ScreenOffsetYBias;
+  Dust->ScreenGlobalShiftY = Screen->ScreenGlobalShiftY;
+  return AddObjectToNodeRef(std::move(Dust), NodeRef, AnimationName, WhichNode, "animation");
 }

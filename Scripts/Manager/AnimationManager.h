@@ -12,6 +12,7 @@
 
 class Base2D;
 class BaseComponent;
+class DustParticleAnimationScene;
 class ScreenManager;
 
 // Starts every tweened move, turn and scaling of a component; the component's tethered
@@ -72,6 +73,13 @@ class AnimationManager : public SpawnableManager {
                                     bool bShouldScaleTethered = true,
                                     platform::TweenCurve Transition = platform::TweenCurve::Linear,
                                     platform::TweenEase Easing = platform::TweenEase::InOut);
+
+  // A dust screen for a location: it takes the screen's biases and shifts once, goes into the
+  // layer given and is registered in the screen's Animations under the name. The caller sets its
+  // parameters and starts it. Null, with an error line, for a screen outside the container base.
+  platform::Ref<DustParticleAnimationScene> LoadDustParticleAnimationScene(const std::string& AnimationName,
+                                                                           platform::Ref<Base2D> NodeRef,
+                                                                           const std::string& WhichNode = "main");
 
   void IncrementAnimationCounter();
   // Never below zero; reaching zero lets a deferred window resize run.

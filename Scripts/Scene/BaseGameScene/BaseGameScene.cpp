@@ -14,6 +14,7 @@
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/Scene/BaseGameScene/Custom/ExteriorSoundBeds.h"
 #include "Scripts/Scene/InGameUI/IconUI.h"
 #include "Scripts/Scene/InGameUI/InventoryUI.h"
 #include "Scripts/Scene/InGameUI/ObjectiveUI.h"
@@ -304,6 +305,15 @@ void BaseGameScene::SetWorldEnvironmentForAct3Exterior(double GlowIntensity) {
 
 void BaseGameScene::SetWorldEnvironmentForAct3Interior(double GlowIntensity) {
   AnimateWorldEnvironmentForSceneTransition(GlowIntensity, 0.025, 0.7, 0.2);
+}
+
+void BaseGameScene::PlayAct3ExteriorAmienceSounds() {
+  // The Act 3 grounds are louder than those before; the calls stand out a little more still.
+  constexpr double Act3ExteriorVolumeFactor = 1.1;
+  constexpr double Act3ExteriorSequenceFactor = 1.25;
+  PlayAmbientSound("ambience_birds_03", 0.035 * Act3ExteriorVolumeFactor);
+  PlayAmbientSound("ambience_forest_01", 0.3 * Act3ExteriorVolumeFactor);
+  PlayRandomSoundSequences(*this, GetAct3ExteriorSequences(), Act3ExteriorVolumeFactor * Act3ExteriorSequenceFactor);
 }
 
 void BaseGameScene::DeselectItem() {

@@ -93,6 +93,10 @@ class BaseGameScene : public BaseInGameScene {
   void SetWorldEnvironmentForAct2Interior();
   void SetWorldEnvironmentForAct3Exterior(double GlowIntensity = 0.1);
   void SetWorldEnvironmentForAct3Interior(double GlowIntensity = 0.04);
+  // The Act 3 outdoor sound bed, for the outdoor locations and puzzles of Act 3: the bird and
+  // forest ambiences and five random call sequences. Whatever already runs under the same name
+  // carries on with its own settings.
+  void PlayAct3ExteriorAmienceSounds();
 
   bool bShouldAutoLoadImage = true;
   int SceneNum = 1;

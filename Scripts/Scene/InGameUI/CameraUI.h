@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Platform/Core/Object.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/Variant.h"
 #include "Scripts/Scene/InGameUI/BaseInGameUIPopupScene.h"
 
 // The camera: a popup window that stays closed and takes photos of the scene viewport (which
@@ -15,6 +21,16 @@ class CameraUI : public BaseInGameUIPopupScene {
   // A photo is followed by this long a pause before the next.
   static constexpr double BusyTime = 3.0;
   static constexpr double AlbumFullMessageTime = 4.0;
+  static constexpr int IdentifierAttempts = 5;
+
+  // The part of the viewport a photo shows, in whole pixels; it may reach beyond the picture.
+  struct PixelBox {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const PixelBox&) const = default;
+  };
 
   CameraUI();
 
@@ -22,10 +38,28 @@ class CameraUI : public BaseInGameUIPopupScene {
   void SetReferenceToInventoryStack(platform::Ref<BaseInGameScene> InventoryScreen);
   // False while the window fades or within BusyTime after a photo.
   bool CanTakeScreenshot() const;
-  // Takes, writes and records one photo; refused while busy, and with the album full, where the
-  // message label tells the player so for AlbumFullMessageTime. The count is raised before the
-  // call returns; a photo that could not be written changes nothing.
-  void TakeScreenshot();
+  // Takes, writes and records one photo and answers its index in the album; -1 when refused
+  // (busy, album full: the message label then says so for AlbumFullMessageTime) or when the
+  // photo could not be written, which changes nothing. The count is raised before the call
+  // returns.
+  int TakeScreenshot();
+
+  // Positional base 32 with the digits 0-9 and a-v, most significant first; 0 (and anything
+  // below) gives an empty text.
+  static std::string ConvertIntToBase32(int64_t Value);
+  // "<time>-<random>" in base 32, the random part drawn from 1 to 1,000,000, for the first of
+  // IdentifierAttempts draws whose photo file is not taken yet; none when all are taken, so a
+  // photo never replaces the file of another.
+  static std::optional<std::string> MakeScreenshotIdentifier(int64_t UnixTime, platform::Random& Draw,
+                                                             const std::function<bool(std::string_view)>& bIsTaken);
+  // The 16:10 box of a window of the given pixel size: full height on windows wider than 16:9
+  // (moved right with the scene on the widest ones), full width otherwise, centred after the
+  // device's own right shift (a share of the window width).
+  static PixelBox GetScreenshotRegion(double WindowWidth, double WindowHeight, double GlobalShiftX);
+  // Three quarters of the box, narrowed to at most 1200 pixels wide; whole pixels, rounded up.
+  static platform::Vec2i GetPhotoSize(int RegionWidth, int RegionHeight);
+  // The photo's look on its album page: "rotation,attachment,frame".
+  static std::string MakeScreenshotData(platform::Random& Draw);
 
   int NumberOfScreenshots = 0;
   bool bIsAnimatingCamera = false;
@@ -33,11 +67,4 @@ class CameraUI : public BaseInGameUIPopupScene {
 
  protected:
   void Ready() override;
-
- private:
-  // "<time>-<random>", both in base 32, for a file name not yet in use (after five tries the
-  // last one is used).
-  std::string MakeScreenshotIdentifier() const;
-  // The photo's look on its album page: "rotation,attachment,frame".
-  static std::string MakeScreenshotData();
 };

@@ -45,6 +45,8 @@ void FlashUI::Ready() {
     const platform::Color Colour =
         bIsAndroid ? platform::Color(1.0, 1.0, 1.0, 1.0) : platform::Color(230.0 / 255.0, 242.0 / 255.0, 1.0, 1.0);
     Overlay->SetColorOfRect(Colour);
+    // Dividing the scene by a pale blue brightens it with a cold cast, as a real flash does.
+    if (!bIsAndroid) Overlay->SetShader(OverlayShaderPath);
     Overlay->SetComponentAlpha(0.0);
   }
 }

@@ -17,6 +17,7 @@ class FlashUI : public BaseInGameUIScene {
   // Peak alphas before the device's strength factor.
   static constexpr double AddRectPeak = 0.225;
   static constexpr double OverlayRectPeak = 1.5;
+  static constexpr const char* OverlayShaderPath = "Scripts/Shaders/BlendModes/rect/divide_blendmode_rect";
 
   FlashUI();
 

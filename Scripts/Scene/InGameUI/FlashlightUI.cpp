@@ -1,6 +1,8 @@
 #include "Scripts/Scene/InGameUI/FlashlightUI.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/SceneTree.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/DeviceManager.h"
@@ -14,6 +16,7 @@ FlashlightUI::FlashlightUI() : BaseInGameUIScene("FlashlightUI") {}
 void FlashlightUI::Ready() {
   BaseInGameUIScene::Ready();
   FlashlightTimer = MakeChild<platform::Timer>("FlashlightTimer");
+  FlashlightTimer->SetOnTimeout([this] { StartBurst(); });
   ComponentManager* Factory = ComponentManagerRef.Get();
   if (Factory == nullptr) {
     Log::Line("ERROR: ComponentManagerRef == null, FlashlightUI has no shade");
@@ -29,8 +32,20 @@ void FlashlightUI::Ready() {
   if (Device == nullptr || Device->DeviceName != "Android") Shade->SetBlendMode("multiply");
 }
 
+void FlashlightUI::StartFlickeringFlashlight() {
+  if (bIsFlickeringFlashlight) return;
+  ++FlickerRun;
+  FlashlightFlickerInt = 0;
+  bIsFlickeringFlashlight = true;
+  FlashlightMultiplier = 1.0;
+  FlashLightOffset = 0.0;
+  FlickerFlashlight(FlickerRun);
+  StartBurstTimer();
+}
+
 void FlashlightUI::StopFlickeringFlashlight(bool bShouldFadeOutAlpha) {
   if (!bIsFlickeringFlashlight) return;
+  ++FlickerRun;
   bIsFlickeringFlashlight = false;
   FlashlightFlickerInt = 0;
   FlashlightMultiplier = 1.0;
@@ -47,4 +62,44 @@ void FlashlightUI::StopFlickeringFlashlight(bool bShouldFadeOutAlpha) {
     return;
   }
   Effects->AlphaFadeComponent(Ref<Base2D>(this), MultRect, 0.0, FadeOutTime, false);
+}
+
+void FlashlightUI::FlickerFlashlight(uint64_t Run) {
+  if (!bIsFlickeringFlashlight || Run != FlickerRun) return;
+  EffectManager* Effects = EffectManagerRef.Get();
+  platform::SceneTree* Tree = GetTree();
+  if (!MultRect || Effects == nullptr || Tree == nullptr) {
+    Log::Line("ERROR: the flashlight has no shade, fades or tree; its flicker ends (FlickerFlashlight)");
+    return;
+  }
+  const double NewAlpha =
+      platform::Random::Global().Real(MinFlickerAlpha, MaxFlickerAlpha * FlashlightMultiplier * FlickerAlphaMult) +
+      FlashLightOffset;
+  Effects->AlphaFadeComponent(Ref<Base2D>(this), MultRect, NewAlpha, StepFadeShare * FlickerDelayTime, false);
+  Tree->Delay(this, FlickerDelayTime, [this, Run] { FlickerFlashlight(Run); });
+}
+
+void FlashlightUI::StartBurst() {
+  platform::SceneTree* Tree = GetTree();
+  if (!bIsFlickeringFlashlight || Tree == nullptr) return;
+  const int Steps =
+      MinBurstSteps + static_cast<int>(platform::Random::Global().Index(MaxBurstSteps - MinBurstSteps + 1));
+  FlashlightMultiplier = BurstMultiplier;
+  FlashLightOffset = BurstOffset;
+  Tree->Delay(this, Steps * FlickerDelayTime, [this, Run = FlickerRun] {
+    if (!bIsFlickeringFlashlight || Run != FlickerRun) return;
+    FlashlightMultiplier = 1.0;
+    FlashLightOffset = 0.0;
+    ++FlashlightFlickerInt;
+    StartBurstTimer();
+  });
+}
+
+void FlashlightUI::StartBurstTimer() {
+  platform::Timer* Burst = FlashlightTimer.Get();
+  if (Burst == nullptr) {
+    Log::Line("ERROR: FlashlightTimer == null; the flashlight flickers without bursts");
+    return;
+  }
+  Burst->Start(platform::Random::Global().Real(MinBurstWait, MaxBurstWait));
 }

@@ -11,6 +11,7 @@
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/Scene/BaseGameScene/BasePuzzleGameScene.h"
 
 using platform::Log;
 using platform::Ref;
@@ -273,10 +274,19 @@ void HintUI::CallSolvedPuzzleOnSceneReference() {
     Log::Line("WARNING: not bSolveOnEnd for CallSolvedPuzzleOnSceneReference");
     return;
   }
-  // The scene manager makes sure a puzzle is loaded before anything is solved.
-  if (SceneManager* Scenes = RequireSceneManager("CallSolvedPuzzleOnSceneReference")) {
-    Scenes->CallSolvePuzzleOnCurrentScene();
+  SceneManager* Scenes = RequireSceneManager("CallSolvedPuzzleOnSceneReference");
+  if (Scenes == nullptr) return;
+  BaseGameScene* Current = Scenes->GetCurrentLoadedScene();
+  if (Current == nullptr) {
+    Log::Line("WARNING: CurrentLoadedScene == null");
+    return;
   }
+  auto* Puzzle = dynamic_cast<BasePuzzleGameScene*>(Current);
+  if (Puzzle == nullptr || !Current->IsClass("BasePuzzleGameScene")) {
+    Log::Line("WARNING: CurrentLoadedScene is not of class BasePuzzleGameScene!");
+    return;
+  }
+  Puzzle->SolvePuzzle();
 }
 
 Vector4QVL HintUI::GetPanelBox() const {

@@ -34,7 +34,8 @@ class HintUI : public BaseInGameUIPopupScene {
   // The picture of a hint of the loaded set; the colour-blind variant when the set has one and
   // "ColorBlindMode" is on.
   std::string GetHintImagePath(int HintNumber) const;
-  // Solves the current puzzle through the scene manager, when the set solves on its end.
+  // Solves the scene manager's current scene when the set solves on its end and the scene is a
+  // puzzle; otherwise one warning line and nothing is solved.
   void CallSolvedPuzzleOnSceneReference();
   // The handler of the three buttons: "start" presses one, "end" releases it and runs its
   // action wherever the pointer was let go. Ignored while the window fades, while it is closed

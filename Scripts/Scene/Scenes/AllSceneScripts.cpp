@@ -2,4 +2,5 @@
 
 // Each group of scenes registers its own numbers; one line per group.
 void RegisterAllSceneScripts() {
+  RegisterPuzzleSceneScripts();
 }

@@ -11,7 +11,9 @@
 #include "Scripts/Components/General/BaseComponent.h"
 #include "Scripts/Level/BaseLevel.h"
 #include "Scripts/Manager/ScreenManager.h"
+#include "Scripts/Scene/AnimationScene/DustParticleAnimationScene.h"
 #include "Scripts/Scene/Base2D.h"
+#include "Scripts/Scene/BaseContainerScene.h"
 #include "tests/Support/HeadlessTest.h"
 
 namespace {
@@ -444,6 +446,41 @@ TEST_F(AnimationManagerTest, StartersWithoutAScreenOrComponentStartNothing) {
   EXPECT_FALSE(Mover->bIsPositionAnimating);
   EXPECT_EQ(Animations->NumAnimatingItems, 0);
   EXPECT_EQ(Tree().Tweens().RunningCount(), 0u);
+}
+
+
+TEST_F(AnimationManagerTest, DustGoesOnlyIntoContainerScreensAndTakesTheirLayoutOnce) {
+  auto* Container = Level->RootSceneNode->MakeChild<BaseContainerScene>("Room");
+  Container->SceneMode = 1;
+  Container->ScreenOffsetXBias = 0.6;
+  Container->ScreenOffsetYBias = 0.8;
+  Container->ScreenGlobalShiftX = 0.02;
+  Container->ScreenGlobalShiftY = -0.01;
+  DustParticleAnimationScene* Dust = Animations->LoadDustParticleAnimationScene("DustParticles1", Container).Get();
+  ASSERT_NE(Dust, nullptr);
+  EXPECT_EQ(Dust->GetParent(), Container);
+  EXPECT_EQ(Container->Animations.at("DustParticles1").Get(), Dust);
+  EXPECT_EQ(Dust->ParentNodeRef.Get(), Container);
+  EXPECT_EQ(Dust->ScreenOffsetXBias, 0.6);
+  EXPECT_EQ(Dust->ScreenOffsetYBias, 0.8);
+  EXPECT_EQ(Dust->ScreenGlobalShiftX, 0.02);
+  EXPECT_EQ(Dust->ScreenGlobalShiftY, -0.01);
+  Container->ScreenOffsetYBias = 1.0;
+  EXPECT_EQ(Dust->ScreenOffsetYBias, 0.8);
+
+  // A plain screen and an animation screen hold no animations.
+  const std::vector<std::pair<Base2D*, std::string>> Refused = {
+      {Screen, "ERROR: !NodeRef.IsClass(BaseContainerScene) for RecordingScreen"},
+      {Dust, "ERROR: !NodeRef.IsClass(BaseContainerScene) for AnimationScene_DustParticles1"},
+      {nullptr, "ERROR: NodeRef == null in LoadDustParticleAnimationScene for DustParticles2"},
+  };
+  for (const auto& [Target, Line] : Refused) {
+    platform::Log::ClearCaptured();
+    EXPECT_EQ(Animations->LoadDustParticleAnimationScene("DustParticles2", Target).Get(), nullptr);
+    EXPECT_EQ(platform::Log::Captured(), std::vector<std::string>{Line});
+  }
+  EXPECT_EQ(Container->Animations.size(), 1u);
+  EXPECT_EQ(Dust->GetChildCount(), 0u);
 }
 
 }  // namespace

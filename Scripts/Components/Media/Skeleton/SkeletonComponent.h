@@ -4,7 +4,7 @@
 
 #include "Platform/Core/Object.h"
 #include "Scripts/Components/Media/Image/ImageBaseComponent.h"
-#include "Scripts/Components/Media/Skeleton/SkeletonScene.h"
+#include "Scripts/Scene/AnimationScene/SkeletonScene.h"
 
 // A picture that sways in the wind: trees, branches and grass. It owns its sway screen, which
 // turns the flat picture slightly back and forth about the component's pivot; the picture itself

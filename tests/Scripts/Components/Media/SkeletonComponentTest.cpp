@@ -11,7 +11,7 @@
 #include "Platform/Display/Image/Texture.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Components/Media/Skeleton/SkeletonComponent.h"
-#include "Scripts/Components/Media/Skeleton/SkeletonScene.h"
+#include "Scripts/Scene/AnimationScene/SkeletonScene.h"
 #include "Scripts/Manager/ComponentManager.h"
 #include "tests/Scripts/Components/ComponentTest.h"
 

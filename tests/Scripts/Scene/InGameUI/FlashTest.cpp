@@ -38,6 +38,10 @@ class FlashTest : public scene_tests::SceneTest {
 
   double AddAlpha() const { return Flash->AddRect->GetComponentAlpha(); }
   double OverlayAlpha() const { return Flash->OverlayRect->GetComponentAlpha(); }
+  std::string OverlayProgram() const {
+    const auto& Material = Flash->OverlayRect->GetColorRect()->GetMaterial();
+    return Material ? Material->GetProgram() : std::string();
+  }
   double ShadeAlpha() const { return Flashlight->MultRect->GetComponentAlpha(); }
 
   // A flicker in the middle of a burst, as the tunnel leaves it.
@@ -73,6 +77,7 @@ TEST_F(FlashTest, TheFlashCoversTheWholeInterfaceAndIsInvisibleUntilAPhoto) {
   EXPECT_EQ(Screen.AddRect->ComponentID, "AddRect");
   EXPECT_EQ(Screen.OverlayRect->ComponentID, "OverlayRect");
   EXPECT_EQ(Screen.AddRect->GetBlendMode(), platform::BlendMode::Add);
+  EXPECT_EQ(OverlayProgram(), FlashUI::OverlayShaderPath) << "the overlay divides the scene by its colour";
 }
 
 TEST_F(FlashTest, AFlashRisesOver012SecondsHoldsAndFadesFrom024To042Seconds) {
@@ -101,6 +106,7 @@ TEST_F(FlashTest, OnAndroidTheFlashIsAFaintWhiteWash) {
   StartFlash("Android");
   EXPECT_EQ(Flash->AddRect->GetColorRect()->GetColor(), platform::Color(1.0, 1.0, 1.0, 1.0));
   EXPECT_EQ(Flash->AddRect->GetBlendMode(), platform::BlendMode::Mix);
+  EXPECT_EQ(OverlayProgram(), "") << "a plain white wash";
   Flash->FlashCamera();
   StepSeconds(0.18);
   EXPECT_NEAR(AddAlpha(), 0.014625, 1e-6);

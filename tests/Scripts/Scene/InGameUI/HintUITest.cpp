@@ -221,6 +221,21 @@ TEST_F(HintUITest, TheColourBlindPicturesAreShownOnlyForASetThatHasThem) {
   }
 }
 
+TEST_F(HintUITest, SolveOutsideAPuzzleOnlyWarnsAndTheWindowStillCloses) {
+  PrepareContinuedGame(14);
+  StartInGameLevel();
+  StepSeconds(SceneManager::FirstLoadLockTime);
+  Open("scene53_hint", 1, true);
+  Press("MiddleButton");
+  EXPECT_EQ(CountLog("WARNING: CurrentLoadedScene is not of class BasePuzzleGameScene!"), 1u);
+  EXPECT_FALSE(Hints().bIsWindowOpen);
+
+  Scenes().UnloadScene(-1);
+  Hints().CallSolvedPuzzleOnSceneReference();
+  EXPECT_EQ(CountLog("WARNING: CurrentLoadedScene == null"), 1u);
+  EXPECT_FALSE(LogContains("in SceneManager")) << "the hint window checks the scene itself";
+}
+
 TEST_F(HintUITest, ASetWithoutPicturesIsRefused) {
   StartAtPuzzle();
   Open("scene53_hint", 6, true);

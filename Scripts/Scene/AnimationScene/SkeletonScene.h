@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Platform/Core/Object.h"
-#include "Scripts/Scene/Base2D.h"
+#include "Scripts/Scene/AnimationScene/BaseAnimationScene.h"
 
 class ImageComponent;
 
-// The sway of one picture in the wind (trees, branches, grass), a screen of its own that belongs
+// The sway of one picture in the wind (trees, branches, grass), an animation screen that belongs
 // to a skeleton component. It turns a flat picture back and forth about its pivot: a slow sine
 // whose amplitude breathes with a second, slower sine. The angle depends on the clock alone, so
 // it is the same at any frame rate.
@@ -15,12 +16,14 @@ class ImageComponent;
 // The flat picture is the image component "BaseSkeleton" that this screen makes when it enters
 // the tree; the skeleton component gives it its texture and places it on its own box. It is
 // custom-placed, so this screen's own re-layout never moves it.
-class SkeletonScene : public Base2D {
+class SkeletonScene : public BaseAnimationScene {
  public:
-  static constexpr const char* NodePrefix = "AnimationScene_";
   static constexpr const char* FlatImageID = "BaseSkeleton";
 
   SkeletonScene(const std::string& SkeletonID, const std::string& WhichSkeleton);
+
+  bool IsClass(std::string_view Name) const override;
+  std::string GetClass() const override;
 
   // The angle in degrees at a moment of the program clock: w x A x m with w = sin(t / P + phase)
   // and m running from MacroRotationMinMult to MacroRotationMaxMult with sin(t / Q + phase).

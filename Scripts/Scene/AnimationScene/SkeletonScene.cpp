@@ -1,4 +1,4 @@
-#include "Scripts/Components/Media/Skeleton/SkeletonScene.h"
+#include "Scripts/Scene/AnimationScene/SkeletonScene.h"
 
 #include <cmath>
 
@@ -11,14 +11,19 @@
 using platform::Log;
 
 SkeletonScene::SkeletonScene(const std::string& SkeletonID, const std::string& PassedWhichSkeleton)
-    : Base2D(NodePrefix + SkeletonID), WhichSkeleton(PassedWhichSkeleton) {
-  SceneMode = 1;
+    : BaseAnimationScene(SkeletonID), WhichSkeleton(PassedWhichSkeleton) {
   if (StartingOffset < 0.0) StartingOffset = platform::Random::Global().Real(0.0, 100.0);
   SetProcess(true);
 }
 
+bool SkeletonScene::IsClass(std::string_view Name) const {
+  return Name == "SkeletonScene" || BaseAnimationScene::IsClass(Name);
+}
+
+std::string SkeletonScene::GetClass() const { return "SkeletonScene"; }
+
 void SkeletonScene::Ready() {
-  Base2D::Ready();
+  BaseAnimationScene::Ready();
   ComponentManager* Factory = ComponentManagerRef.Get();
   if (Factory == nullptr) {
     Log::Line("ERROR: ComponentManagerRef == null, " + GetName() + " has no picture to sway");

@@ -1,0 +1,118 @@
+#include "Scripts/Scene/HomeScreen/DebugUI.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "Platform/Core/Log.h"
+#include "Platform/Core/UserData.h"
+#include "Platform/Display/Window/System.h"
+#include "Scripts/Components/Interface/Rect/TextRectComponent.h"
+
+using platform::Log;
+using platform::UserData;
+
+namespace {
+
+constexpr const char* Rule = "-------------------";
+
+std::string AbsoluteLogPath(const std::string& FileName) {
+  return UserData::Root() + "/" + DebugUI::LogFolder + "/" + FileName;
+}
+
+// One name of the log folder, without any way up or out of it.
+bool IsPlainFileName(const std::string& FileName) {
+  return !FileName.empty() && FileName != "." && FileName != ".." &&
+         FileName.find('/') == std::string::npos && UserData::IsSafeRelativePath(FileName);
+}
+
+// The names of the log folder's own files in listing order. Links are skipped, as is a log
+// folder that is itself a link: either could lead to files outside the user data folder.
+std::vector<std::string> ListLogFiles() {
+  std::vector<std::string> Files;
+  std::error_code Error;
+  const std::filesystem::path Folder = UserData::Root() + "/" + DebugUI::LogFolder;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(Folder, Error))) {
+    Log::Line("WARNING: The log folder is a link, not listed");
+    return Files;
+  }
+  for (const UserData::Entry& Item : UserData::List(DebugUI::LogFolder)) {
+    const std::filesystem::file_status Status = std::filesystem::symlink_status(Folder / Item.Name, Error);
+    if (std::filesystem::is_directory(Status)) {
+      Log::Line("Found directory: " + Item.Name);
+    } else if (std::filesystem::is_regular_file(Status)) {
+      Log::Line("Found file: " + Item.Name);
+      Files.push_back(Item.Name);
+    } else {
+      Log::Line("Skipped log folder entry that is not a file: " + Item.Name);
+    }
+  }
+  return Files;
+}
+
+}  // namespace
+
+DebugUI::DebugUI(const std::string& PassedUIPromptID, int /*NumPassedButtons*/) : PromptUI(PassedUIPromptID, 3) {}
+
+std::string DebugUI::GetContentsOfFile(const std::string& FileName) const {
+  std::string Body;
+  if (!IsPlainFileName(FileName)) {
+    Log::Line("ERROR: Not a name in the log folder: " + FileName);
+  } else if (auto Text = UserData::ReadText(std::string(LogFolder) + "/" + FileName)) {
+    Body = std::move(*Text);
+  } else {
+    Log::Line("ERROR: Could not read the log file " + FileName);
+  }
+  return std::string(Rule) + "New log file: " + AbsoluteLogPath(FileName) + Rule + "\n" + Body + Rule +
+         "End of log file" + Rule + "\n\n";
+}
+
+void DebugUI::CopyAllLogFilesToClipBoard() {
+  std::string Result;
+  int NumFiles = 0;
+  for (const std::string& FileName : ListLogFiles()) {
+    Result += GetContentsOfFile(FileName);
+    ++NumFiles;
+  }
+  // A clipboard that refused the text has copied nothing, whatever was found.
+  if (!platform::System::SetClipboardText(Result) || bHasShowCopySuccess) return;
+  bHasShowCopySuccess = true;
+  AppendToMessage(Result.empty() ? std::string(" (Copy failed, no log files found)")
+                                 : "(" + std::to_string(NumFiles) + " log files copied)");
+}
+
+void DebugUI::RemoveAllLogFiles() {
+  const std::vector<std::string> Files = ListLogFiles();
+  const std::string OpenLog = Log::CurrentFilePath();
+  for (const std::string& FileName : Files) {
+    // The log of this run stays: deleting it would silently lose every later line of the run.
+    if (!OpenLog.empty() && AbsoluteLogPath(FileName) == OpenLog) continue;
+    UserData::Remove(std::string(LogFolder) + "/" + FileName);
+  }
+  if (bHasShowClearSuccess) return;
+  bHasShowClearSuccess = true;
+  AppendToMessage("(" + std::to_string(Files.size()) + " log files cleared)");
+}
+
+void DebugUI::AppendToMessage(const std::string& Note) {
+  TextRectComponent* Message = PromptMessageText.Get();
+  if (Message == nullptr) {
+    Log::Line("ERROR: PromptMessageText == null in " + UIPromptID);
+    return;
+  }
+  Message->SetText(Message->GetText() + Note);
+  UpdatePrompt();
+}
+
+bool DebugUI::DragButton(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos) {
+  if (!PromptUI::DragButton(ComponentID, EventID, DelPos)) return false;
+  if (EventID != DragEvent::End) return true;
+  if (ComponentID == "PromptButton1") {
+    CopyAllLogFilesToClipBoard();
+  } else if (ComponentID == "PromptButton3") {
+    RemoveAllLogFiles();
+  } else {
+    FadePrompt(false);
+  }
+  return true;
+}

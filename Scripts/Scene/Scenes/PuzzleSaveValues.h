@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Scripts/Manager/SaveStore/SaveDictionary.h"
+
+class InventoryManager;
+
+// A puzzle's partial state as read back from the puzzle store. The save file may have been
+// edited or damaged, so nothing read back is trusted: a puzzle either gets every one of its
+// stored values, each usable as it stands, or its whole starting layout.
+struct SavedPuzzleValues {
+  std::vector<int> Values;
+  // Empty when the stored values are used; otherwise the first key whose value is not usable,
+  // and Values holds the starting layout.
+  std::string BadKey;
+
+  bool IsStartingLayout() const { return !BadKey.empty(); }
+};
+
+namespace PuzzleSaveValues {
+
+// The key of the value numbered Number (from 1).
+std::string KeyFor(std::string_view Prefix, int Number);
+
+// The integers of the keys "<Prefix>1" ... "<Prefix><N>", N being the size of StartValues, each
+// from Min to Max. A key that is absent (or null) reads as MissingValue when one is given and is
+// not usable otherwise; any other kind of value is never usable.
+SavedPuzzleValues ReadIntegers(const SaveDictionary& PuzzleStore, std::string_view Prefix,
+                               const std::vector<int>& StartValues, int Min, int Max,
+                               std::optional<int> MissingValue = std::nullopt);
+
+// The same values with the starting layout, blaming the key.
+SavedPuzzleValues StartingLayout(const std::vector<int>& StartValues, std::string BadKey);
+
+// One line naming the key and the value found there, when the starting layout was taken.
+void LogIfStartingLayout(const SavedPuzzleValues& Saved, const SaveDictionary& PuzzleStore,
+                         std::string_view SceneName);
+
+// Writes "<Prefix>1" ... in one batch, so the puzzle file is written once. Inside a batch
+// already under way the file is left for that batch to write.
+void WriteIntegers(InventoryManager& Store, std::string_view Prefix, const std::vector<int>& Values);
+
+}  // namespace PuzzleSaveValues

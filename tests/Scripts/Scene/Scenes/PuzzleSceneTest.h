@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/RecordingBackend.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Core/Variant.h"
+#include "Scripts/Components/General/BaseComponent.h"
+#include "Scripts/Manager/InGame/InGameUIManager.h"
+#include "Scripts/Manager/InGame/SceneManager.h"
+#include "Scripts/Manager/InventoryManager.h"
+#include "Scripts/Scene/InGameUI/IconUI.h"
+#include "tests/Scripts/Scene/SceneTestFixture.h"
+
+namespace puzzle_tests {
+
+// The in-game level entered at one real puzzle scene, with plain rooms for the scenes it leads
+// to, the sounds it is listened for, and its saved state on disk.
+class PuzzleSceneTest : public scene_tests::SceneTest {
+ protected:
+  // Sound files under these names, so that their plays are recorded; before the level starts.
+  void AddSounds(std::initializer_list<const char*> Names) {
+    for (const char* Name : Names) AddSound(std::string("Audio/Sound/SFX/") + Name + ".wav", 1.0);
+  }
+
+  // Puzzle store values on disk before the level reads the save files.
+  void StoreInPuzzle(const std::map<std::string, platform::Variant>& Values) {
+    InventoryManager Saved;
+    for (const auto& [Key, Value] : Values) Saved.SetValueInPuzzle(Key, Value);
+    platform::Log::ClearCaptured();
+  }
+
+  // A continued game in the puzzle, past the first load's 1.5 seconds, so that its taps and
+  // drags answer. The rooms are plain locations for every scene the puzzle may lead to.
+  template <class Puzzle>
+  Puzzle* EnterPuzzle(int Number, std::initializer_list<int> Rooms) {
+    for (const int Room : Rooms) RegisterLocation(Room);
+    RegisterScene(Number, [] { return std::make_unique<Puzzle>(); });
+    PrepareContinuedGame(Number);
+    StartInGameLevel();
+    StepSeconds(SceneManager::FirstLoadLockTime);
+    return dynamic_cast<Puzzle*>(Current());
+  }
+
+  // How often the sound has started playing so far.
+  size_t CountPlays(const std::string& SoundName) const {
+    auto& Recorder = dynamic_cast<platform::RecordingBackend&>(platform::AudioSystem::Backend());
+    size_t Count = 0;
+    for (const platform::AudioCall& Call : Recorder.Calls()) {
+      Count += Call.What == platform::AudioCall::Kind::Play && Call.Sound.find("/" + SoundName + ".") != std::string::npos;
+    }
+    return Count;
+  }
+
+  platform::Variant PuzzleValueOnDisk(const std::string& Key) const {
+    const InventoryManager Saved;
+    return Saved.GetValueFromPuzzle(Key);
+  }
+
+  // The laid-out box of a component of the current scene, in window pixels.
+  Vector4QVL BoxOf(const std::string& ComponentID) const {
+    const BaseComponent* Component = Current() != nullptr ? Current()->GetComponentByName(ComponentID) : nullptr;
+    EXPECT_NE(Component, nullptr) << ComponentID;
+    return Component != nullptr ? Component->GetComponentDimension() : Vector4QVL{};
+  }
+  platform::Vec2 CentreOfComponent(const std::string& ComponentID) const { return BoxOf(ComponentID).GetCenter(); }
+
+  IconUI& Icons() const { return *Level().InGameUIManagerNode->IconUINode; }
+
+  int CurrentSceneNum() const { return Current() != nullptr ? Current()->SceneNum : -1; }
+};
+
+}  // namespace puzzle_tests
