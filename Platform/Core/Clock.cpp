@@ -9,6 +9,7 @@ namespace {
 const auto ProgramStart = std::chrono::steady_clock::now();
 bool bFake = false;
 double FakeSeconds = 0.0;
+std::optional<int64_t> FixedUnixTime;
 
 }  // namespace
 
@@ -20,6 +21,7 @@ double Clock::Seconds() {
 uint64_t Clock::Msec() { return static_cast<uint64_t>(Seconds() * 1000.0); }
 
 int64_t Clock::UnixTime() {
+  if (FixedUnixTime) return *FixedUnixTime;
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
@@ -34,5 +36,7 @@ bool Clock::IsFake() { return bFake; }
 void Clock::AdvanceFake(double seconds) {
   if (bFake && seconds > 0.0) FakeSeconds += seconds;
 }
+
+void Clock::SetUnixTimeForTests(std::optional<int64_t> seconds) { FixedUnixTime = seconds; }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -15,6 +16,8 @@ class Clock {
   static void UseFakeClock(bool fake);
   static bool IsFake();
   static void AdvanceFake(double seconds);
+  // Fixes the system time for a test; nullopt goes back to the real one.
+  static void SetUnixTimeForTests(std::optional<int64_t> seconds);
 };
 
 }  // namespace platform

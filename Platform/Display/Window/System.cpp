@@ -42,7 +42,8 @@ std::string System::GetClipboardText() {
 }
 
 bool System::IsOpenableUrl(std::string_view url) {
-  for (const std::string_view scheme : {"https://", "http://", "mailto:", "market://", "itms-apps://", "amzn://"}) {
+  for (const std::string_view scheme : {"https://", "http://", "mailto:", "market://", "itms-apps://", "amzn://",
+                                          "macappstore://"}) {
     if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) {
       for (const char c : url) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;  // no spaces or control bytes

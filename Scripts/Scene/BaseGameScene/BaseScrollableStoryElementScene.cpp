@@ -19,6 +19,9 @@ constexpr const char* ArrowUpImagePath = "Assets/UI/InGame/StoryElements/StoryEl
 constexpr const char* ArrowDownImagePath = "Assets/UI/InGame/StoryElements/StoryElement_ArrowDown.png";
 constexpr int UpArrow = 0;
 constexpr int DownArrow = 1;
+// The virtual aspect 1.777777 lies a hair below 16:9: on a 16:9 window the document's top sits a
+// fraction of a pixel above the window's. Less than this beyond an edge is nothing more to see.
+constexpr double BoundSlack = 1e-3;
 
 }  // namespace
 
@@ -44,10 +47,6 @@ void BaseScrollableStoryElementScene::LoadScrollableStoryElement(const std::stri
   // the way of the base document's load: nothing is made.
   if (!bIsBaseStoryElement) {
     Log::Line("ERROR: Scrollable sotry element scene has no base scene!");
-    return;
-  }
-  if (!bUseCustomConstraints && ImageAspectRatio <= 0.0) {
-    Log::Line("ERROR: ImageAspectRatio must be above 0 in LoadScrollableStoryElement of " + GetName());
     return;
   }
   ComponentManager* Factory = ComponentManagerRef.Get();
@@ -174,8 +173,8 @@ void BaseScrollableStoryElementScene::DragBaseScrollableImage(const std::string&
   const double Height = Box.W - Box.Y;
   const double Move = DelPos.Movement.y * MovableMultiplier;
   const double NewTop = Box.Y + Move;
-  const bool bMoreAbove = NewTop < Bounds.Top;
-  const bool bMoreBelow = NewTop + Height > Bounds.Bottom;
+  const bool bMoreAbove = NewTop < Bounds.Top - BoundSlack;
+  const bool bMoreBelow = NewTop + Height > Bounds.Bottom + BoundSlack;
 
   if (EventID == DragEvent::Start) {
     SetMaxTargetFPS();

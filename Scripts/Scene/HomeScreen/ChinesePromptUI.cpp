@@ -11,7 +11,7 @@ bool ChinesePromptUI::DragButton(const std::string& ComponentID, const std::stri
                                  const DragPayload& DelPos) {
   if (!PromptUI::DragButton(ComponentID, EventID, DelPos)) return false;
   if (EventID != DragEvent::End) return true;
-  if (ComponentID == "PromptButton1") FrontEndLinks::OpenLink(FrontEndLinks::GetNextChapterStorePage());
+  if (ComponentID == "PromptButton1") FrontEndLinks::OpenLink(FrontEndLinks::GetNextChapterSteamPage());
   FadePrompt(false);
   return true;
 }

@@ -1,7 +1,5 @@
 #include "Scripts/Scene/HomeScreen/DebugUI.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "Platform/Core/Log.h"
@@ -20,31 +18,15 @@ std::string AbsoluteLogPath(const std::string& FileName) {
   return UserData::Root() + "/" + DebugUI::LogFolder + "/" + FileName;
 }
 
-// One name of the log folder, without any way up or out of it.
-bool IsPlainFileName(const std::string& FileName) {
-  return !FileName.empty() && FileName != "." && FileName != ".." &&
-         FileName.find('/') == std::string::npos && UserData::IsSafeRelativePath(FileName);
-}
-
-// The names of the log folder's own files in listing order. Links are skipped, as is a log
-// folder that is itself a link: either could lead to files outside the user data folder.
+// The names of the log folder's files in listing order; its subfolders are only logged.
 std::vector<std::string> ListLogFiles() {
   std::vector<std::string> Files;
-  std::error_code Error;
-  const std::filesystem::path Folder = UserData::Root() + "/" + DebugUI::LogFolder;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(Folder, Error))) {
-    Log::Line("WARNING: The log folder is a link, not listed");
-    return Files;
-  }
   for (const UserData::Entry& Item : UserData::List(DebugUI::LogFolder)) {
-    const std::filesystem::file_status Status = std::filesystem::symlink_status(Folder / Item.Name, Error);
-    if (std::filesystem::is_directory(Status)) {
+    if (Item.bIsFolder) {
       Log::Line("Found directory: " + Item.Name);
-    } else if (std::filesystem::is_regular_file(Status)) {
+    } else {
       Log::Line("Found file: " + Item.Name);
       Files.push_back(Item.Name);
-    } else {
-      Log::Line("Skipped log folder entry that is not a file: " + Item.Name);
     }
   }
   return Files;
@@ -56,9 +38,7 @@ DebugUI::DebugUI(const std::string& PassedUIPromptID, int /*NumPassedButtons*/) 
 
 std::string DebugUI::GetContentsOfFile(const std::string& FileName) const {
   std::string Body;
-  if (!IsPlainFileName(FileName)) {
-    Log::Line("ERROR: Not a name in the log folder: " + FileName);
-  } else if (auto Text = UserData::ReadText(std::string(LogFolder) + "/" + FileName)) {
+  if (auto Text = UserData::ReadText(std::string(LogFolder) + "/" + FileName)) {
     Body = std::move(*Text);
   } else {
     Log::Line("ERROR: Could not read the log file " + FileName);

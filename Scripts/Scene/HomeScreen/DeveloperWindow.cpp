@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Log.h"
@@ -19,7 +20,14 @@
 
 using platform::Log;
 
+#ifndef RANGER_DEVELOPER_UNLOCK_SEQUENCE
+#error "RANGER_DEVELOPER_UNLOCK_SEQUENCE is a setting of the build (Scripts/CMakeLists.txt)"
+#endif
+
 namespace {
+
+// Checked by the build: twelve of the corners "1", "2" and "3".
+constexpr std::string_view UnlockSequence = RANGER_DEVELOPER_UNLOCK_SEQUENCE;
 
 constexpr double RowHeight = 0.05;
 
@@ -53,6 +61,8 @@ std::string RowButtonID(size_t ActIndex, size_t Row) { return ColumnPrefix(ActIn
 
 }  // namespace
 
+std::string_view DeveloperWindow::GetUnlockSequence() { return UnlockSequence; }
+
 std::vector<std::string> DeveloperWindow::GetComponentIDs() {
   std::vector<std::string> IDs{"ExitButton_tv", "ExitButton", "crashgame_tv", "CrashGame",
                                "FPSTV",         "GameInfo_background", "AllInfoText"};
@@ -70,17 +80,17 @@ std::vector<std::string> DeveloperWindow::GetComponentIDs() {
 void HomeScreenScene::TapOnCornerButton(const std::string& ComponentID) {
   CornerButtonOrder.push_back(ComponentID);
   const size_t Count = CornerButtonOrder.size();
-  if (Count > DeveloperWindow::UnlockSequence.size()) {
+  if (Count > UnlockSequence.size()) {
     CornerButtonOrder.clear();
     return;
   }
   for (size_t Index = 0; Index < Count; ++Index) {
-    if (CornerButtonOrder[Index] != std::string(1, DeveloperWindow::UnlockSequence[Index])) {
+    if (CornerButtonOrder[Index] != std::string(1, UnlockSequence[Index])) {
       CornerButtonOrder.clear();
       return;
     }
   }
-  if (Count == DeveloperWindow::UnlockSequence.size()) {
+  if (Count == UnlockSequence.size()) {
     CornerButtonOrder.clear();
     LoadSecretWindow();
   }

@@ -18,7 +18,6 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/GeneralUI/OverlayUI.h"
 #include "Scripts/Scene/HomeScreen/FrontEndLinks.h"
-#include "Scripts/Scene/HomeScreen/HomeMenuStoreLinks.h"
 #include "Scripts/Scene/HomeScreen/HomeScreenScene.h"
 #include "Scripts/Scene/HomeScreen/HomeScreenUI.h"
 
@@ -197,7 +196,7 @@ void HomeScreenUI::OpenMoreGames() const {
     Log::Line("ERROR: DeviceManagerRef == null in HomeScreenUI, no store page");
     return;
   }
-  FrontEndLinks::OpenLink(HomeMenuStoreLinks::GetMoreGamesLink(Device->DeviceName, Device->StoreName));
+  FrontEndLinks::OpenLink(FrontEndLinks::GetMoreGamesLink(Device->DeviceName, Device->StoreName));
 }
 
 void HomeScreenUI::TapOnTZ2Icon(const std::string& /*ComponentID*/) {
@@ -206,7 +205,7 @@ void HomeScreenUI::TapOnTZ2Icon(const std::string& /*ComponentID*/) {
     Log::Line("ERROR: DeviceManagerRef == null in TapOnTZ2Icon");
     return;
   }
-  FrontEndLinks::OpenLink(HomeMenuStoreLinks::GetNextChapterLink(Device->DeviceName, Device->StoreName));
+  FrontEndLinks::OpenLink(FrontEndLinks::GetNextChapterLink(Device->DeviceName, Device->StoreName));
 }
 
 void HomeScreenUI::TapOnBorvaneIcon(const std::string& /*ComponentID*/) {
@@ -215,5 +214,5 @@ void HomeScreenUI::TapOnBorvaneIcon(const std::string& /*ComponentID*/) {
     Log::Line("ERROR: DeviceManagerRef == null in TapOnBorvaneIcon");
     return;
   }
-  FrontEndLinks::OpenLink(HomeMenuStoreLinks::GetOtherGameLink(Device->DeviceName, Device->StoreName));
+  FrontEndLinks::OpenLink(FrontEndLinks::GetOtherGameLink(Device->DeviceName, Device->StoreName));
 }

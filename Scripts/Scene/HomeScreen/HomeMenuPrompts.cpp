@@ -16,7 +16,7 @@
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/HomeScreen/ChinesePromptUI.h"
 #include "Scripts/Scene/HomeScreen/DebugUI.h"
-#include "Scripts/Scene/HomeScreen/HomeMenuStoreLinks.h"
+#include "Scripts/Scene/HomeScreen/FrontEndLinks.h"
 #include "Scripts/Scene/HomeScreen/HomeScreenUI.h"
 #include "Scripts/Scene/HomeScreen/RequestReviewUI.h"
 #include "Scripts/Scene/HomeScreen/ResetGameUI.h"
@@ -34,7 +34,7 @@ const std::vector<std::string> YesNo{"YES_TEXT", "NO_TEXT"};
 std::string DebugHelpMessage() {
   return "Welcome to the debugger. If the game crashed or behaved oddly, press Copy to put the logs on the "
          "clipboard and send them by e-mail to " +
-         std::string(HomeMenuStoreLinks::SupportEmailAddress) +
+         std::string(FrontEndLinks::SupportEmailAddress) +
          " with a subject that says what happened. Clear removes all logs when they grow too large. A plain e-mail "
          "that describes the problem helps as well. Thank you!";
 }

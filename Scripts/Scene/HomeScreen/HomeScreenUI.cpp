@@ -13,6 +13,7 @@
 #include "Scripts/Level/HomeScreenLevel.h"
 #include "Scripts/Manager/DeviceManager.h"
 #include "Scripts/Manager/EffectManager.h"
+#include "Scripts/Manager/HomeScreen/HomeScreenManager.h"
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/GeneralUI/OverlayUI.h"
 #include "Scripts/Manager/ScreenManager.h"
@@ -64,8 +65,7 @@ void HomeScreenUI::Ready() {
   BaseUIScene::Ready();
   if (IsNextChapterOut(platform::Clock::UnixTime())) bLoadAppLinkIcon = true;
 
-  const auto* Level = dynamic_cast<const HomeScreenLevel*>(BaseLevel::Of(*this));
-  if (Level != nullptr) HomeScreenManagerRef = Level->HomeScreenManagerNode;
+  HomeScreenManagerRef = FindHomeScreenManager();
   if (!HomeScreenManagerRef) Log::Line("ERROR: HomeScreenManagerRef == null!!");
 
   PlaceLanguageSign();
@@ -99,6 +99,20 @@ void HomeScreenUI::Ready() {
   }
   DisableInteractionOfComponents();
   if (platform::SceneTree* Tree = GetTree()) Tree->Delay(this, OpeningFadeDelay, [this] { FadeOutBlackRect(); });
+}
+
+HomeScreenManager* HomeScreenUI::FindHomeScreenManager() const {
+  const auto* Level = dynamic_cast<const HomeScreenLevel*>(BaseLevel::Of(*this));
+  if (Level == nullptr) return nullptr;
+  if (HomeScreenManager* Named = Level->HomeScreenManagerNode.Get()) return Named;
+  // The level names its manager only once the manager's start, which builds this layer, has
+  // returned; until then it is found among the level's managers.
+  const platform::Node* Managers = Level->ManagerNode.Get();
+  if (Managers == nullptr) return nullptr;
+  for (size_t Index = 0; Index < Managers->GetChildCount(); ++Index) {
+    if (auto* Manager = dynamic_cast<HomeScreenManager*>(Managers->GetChild(Index))) return Manager;
+  }
+  return nullptr;
 }
 
 int HomeScreenUI::ReadStoredDifficulty() const {

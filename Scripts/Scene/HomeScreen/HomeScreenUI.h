@@ -169,6 +169,7 @@ class HomeScreenUI : public BaseUIScene {
 
  private:
   // HomeScreenUI.cpp
+  HomeScreenManager* FindHomeScreenManager() const;
   void ReadSettingsFromConfig();
   void SetUpBloom();
   bool IsTouchLayout() const;

@@ -207,6 +207,10 @@ void AlbumUI::AlbumCloseUpX(const std::string& /*ButtonID*/) {
     Log::Line("ERROR: AlbumCloseUpX has no photo in close-up");
     return;
   }
+  if (!DoesComponentExistByName("AlbumImage" + std::to_string(CurrentPage))) {
+    Log::Line("ERROR: AlbumCloseUpX has no page image for page " + std::to_string(CurrentPage));
+    return;
+  }
   const int Photo = FocusedPolImageInt;
   bIsAnimatingAlbum = true;
   bHasAnimatedFocusedScreenshot = true;

@@ -161,7 +161,8 @@ void AlbumUI::AlbumCloseUpTrash(const std::string& /*ButtonID*/) {
     const int IncomingNow = Side > 0 ? Photo : Photo - 1;
     for (int Each = Photo; Each < NumberOfScreenshots && Each / PhotosPerPage == CurrentPage; ++Each) {
       const int Slot = Each % PhotosPerPage;
-      if (Each != IncomingNow) SetPositionOfImageByIndex(Each, Slot, false, 0.0, 1.0);
+      // The incoming photo stays in focus, but its resting place is now this slot.
+      SetPositionOfImageByIndex(Each, Slot, Each == IncomingNow, 0.0, 1.0);
       SetupScreenshotByIndex(Each, Slot, 1.0, false);
     }
     for (BaseComponent* Raised :

@@ -190,19 +190,21 @@ void AlbumUI::FadeInAlbumPage(int AlbumPageToFade, int AlbumPageToDelete, double
   FadeComponent(GetComponentByName("LabelText" + std::to_string(AlbumPageToDelete)), 0.0, LabelTime);
 
   const auto RemoveOldPage = [this, AlbumPageToDelete] {
-    // The album may have come back to that page meanwhile.
-    if (AlbumPageToDelete == CurrentPage) return;
     RemovePolByPage(AlbumPageToDelete);
     if (DoesComponentExistByName(PageImageID(AlbumPageToDelete))) RemoveComponentByName(PageImageID(AlbumPageToDelete));
   };
-  if (PhotoTime > 0.0) {
-    After(PhotoTime, RemoveOldPage);
-  } else {
+  if (PhotoTime <= 0.0) {
     // The new page is not yet CurrentPage here.
-    RemovePolByPage(AlbumPageToDelete);
-    if (DoesComponentExistByName(PageImageID(AlbumPageToDelete))) RemoveComponentByName(PageImageID(AlbumPageToDelete));
+    RemoveOldPage();
+    if (bShouldUnlockAlbum) bIsAnimatingAlbum = false;
+    return;
   }
-  if (bShouldUnlockAlbum) bIsAnimatingAlbum = false;
+  // The turn goes on at once; the album stays busy until the old page has gone.
+  After(PhotoTime, [this, AlbumPageToDelete, RemoveOldPage, bShouldUnlockAlbum] {
+    // The album may have come back to that page meanwhile.
+    if (AlbumPageToDelete != CurrentPage) RemoveOldPage();
+    if (bShouldUnlockAlbum) bIsAnimatingAlbum = false;
+  });
 }
 
 void AlbumUI::EndCloseUpAtOnce() {

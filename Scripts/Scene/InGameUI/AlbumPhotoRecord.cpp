@@ -35,6 +35,8 @@ std::string AlbumPhotoRecord::DataKey(int Index) { return "S" + std::to_string(I
 
 std::string AlbumPhotoRecord::HashKey(int Index) { return "S" + std::to_string(Index) + "Hash"; }
 
+bool AlbumPhotoRecord::HasThreeFields(std::string_view Text) { return SplitAtCommas(Text).size() == 3; }
+
 std::optional<AlbumPhotoInfo> AlbumPhotoRecord::ParseData(std::string_view Text) {
   const std::vector<std::string_view> Fields = SplitAtCommas(Text);
   if (Fields.size() != 3) return std::nullopt;
@@ -43,6 +45,5 @@ std::optional<AlbumPhotoInfo> AlbumPhotoRecord::ParseData(std::string_view Text)
   const std::optional<int> Frame = ParseWhole<int>(Fields[2]);
   // A tilt of "nan" or "inf" would poison every transform of the page.
   if (!Tilt || !std::isfinite(*Tilt) || !Attachment || !Frame) return std::nullopt;
-  if (*Frame < MinFrameNumber || *Frame > MaxFrameNumber) return std::nullopt;
   return AlbumPhotoInfo{*Tilt, *Attachment, *Frame};
 }

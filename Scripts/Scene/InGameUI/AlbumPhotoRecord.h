@@ -12,7 +12,7 @@ struct AlbumPhotoInfo {
   // Which tapes or clip hold the photo: 1 to 7 as the camera writes it; the page decides what
   // any other number shows.
   int AttachmentType = 1;
-  // Which of the three frame pictures: 1 to 3.
+  // Which of the three frame pictures: 1 to 3 as the camera writes it.
   int FrameNumber = 1;
 
   bool operator==(const AlbumPhotoInfo&) const = default;
@@ -22,8 +22,6 @@ struct AlbumPhotoInfo {
 class AlbumPhotoRecord {
  public:
   static constexpr int MaxPhotos = 24;
-  static constexpr int MinFrameNumber = 1;
-  static constexpr int MaxFrameNumber = 3;
   // What an unset record stands for (and is then stored as).
   static constexpr const char* DefaultData = "0.0,1,1";
 
@@ -31,8 +29,10 @@ class AlbumPhotoRecord {
   static std::string DataKey(int Index);
   static std::string HashKey(int Index);
 
+  // True when the text splits at its commas into exactly three fields.
+  static bool HasThreeFields(std::string_view Text);
   // The three fields of a record, or nullopt unless the text is exactly three comma-separated
-  // fields without spaces: a finite decimal number, a whole number and a frame number 1 to 3.
-  // Records come from the save file, so any text may arrive here.
+  // fields without spaces: a finite decimal number and two whole numbers. Records come from the
+  // save file, so any text may arrive here.
   static std::optional<AlbumPhotoInfo> ParseData(std::string_view Text);
 };

@@ -24,10 +24,13 @@ AlbumPhotoInfo AlbumRecords::ReadInfo(InventoryManager& Store, int Index) {
     Store.SetValueInMain(Key, AlbumPhotoRecord::DefaultData);
     return {};
   }
-  const std::optional<AlbumPhotoInfo> Info =
-      Data.IsString() ? AlbumPhotoRecord::ParseData(Data.AsString()) : std::nullopt;
+  if (!Data.IsString() || !AlbumPhotoRecord::HasThreeFields(Data.AsString())) {
+    Log::Line("ERROR: len(SplitString) != 3");
+    return {};
+  }
+  const std::optional<AlbumPhotoInfo> Info = AlbumPhotoRecord::ParseData(Data.AsString());
   if (!Info) {
-    Log::Line("ERROR: len(SplitString) != 3 (or an unreadable field) in " + Key);
+    Log::Line("ERROR: " + Key + " has a field that is not a number; read as " + AlbumPhotoRecord::DefaultData);
     return {};
   }
   return *Info;

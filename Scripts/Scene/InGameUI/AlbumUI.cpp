@@ -36,6 +36,8 @@ constexpr int LabelFontSize = 48;
 constexpr const char* LabelFont = "Caveat-SemiBold_Album.ttf";
 constexpr double LabelTextShift = 0.025;
 constexpr double LabelTextSizeShare = 0.2855;
+constexpr const char* OwnDisabledFace = "_Disabled.png";
+constexpr const char* NormalAsDisabledFace = "_Normal.png";
 
 // Wide windows: the book is raised by up to this share of its height and shrunk by up to this
 // share of its size at aspect 2.0.
@@ -87,7 +89,7 @@ void AlbumUI::Ready() {
 
 ButtonRectTextureComponent* AlbumUI::LoadAlbumButton(const std::string& ID, const std::string& FacePrefix,
                                                      void (AlbumUI::*Handler)(const std::string&),
-                                                     bool bNormalAsDisabled) {
+                                                     const std::string& DisabledFace) {
   ComponentManager* Factory = ComponentManagerRef.Get();
   if (Factory == nullptr) return nullptr;
   ButtonRectTextureComponent* Button =
@@ -104,7 +106,7 @@ ButtonRectTextureComponent* AlbumUI::LoadAlbumButton(const std::string& ID, cons
   Button->SetNormalTexture(Faces + "_Normal.png");
   Button->SetHoverTexture(Faces + "_Hover.png");
   Button->SetPressedTexture(Faces + "_Pressed.png");
-  Button->SetDisabledTexture(Faces + (bNormalAsDisabled ? "_Normal.png" : "_Disabled.png"));
+  if (!DisabledFace.empty()) Button->SetDisabledTexture(Faces + DisabledFace);
   return Button;
 }
 
@@ -151,21 +153,25 @@ void AlbumUI::BuildComponents() {
   Factory->LoadTapRectButtonWithCustomPosition(Self, OnForeground, "WindowForeground2");
   Factory->LoadTapRectButtonWithCustomPosition(Self, OnForeground, "AlbumArrowLeftBackgroundButton");
   Factory->LoadTapRectButtonWithCustomPosition(Self, OnForeground, "AlbumArrowRightBackgroundButton");
-  AlbumArrowLeftButton = LoadAlbumButton("AlbumArrowLeftButton", "AlbumArrow_Left", &AlbumUI::AlbumTapLeftArrow, false);
+  AlbumArrowLeftButton =
+      LoadAlbumButton("AlbumArrowLeftButton", "AlbumArrow_Left", &AlbumUI::AlbumTapLeftArrow, OwnDisabledFace);
   AlbumArrowRightButton =
-      LoadAlbumButton("AlbumArrowRightButton", "AlbumArrow_Right", &AlbumUI::AlbumTapRightArrow, false);
+      LoadAlbumButton("AlbumArrowRightButton", "AlbumArrow_Right", &AlbumUI::AlbumTapRightArrow, OwnDisabledFace);
   for (ButtonRectTextureComponent* Arrow : {AlbumArrowLeftButton.Get(), AlbumArrowRightButton.Get()}) {
     if (Arrow != nullptr) Arrow->SetComponentBrightness(PageArrowBrightness);
   }
 
+  // The close-up controls show their normal face when locked; the zoom button has no such face.
   CloseUpRightArrow = LoadAlbumButton("AlbumCloseUpRightArrowButton", "Button_CloseUp_ArrowRight",
-                                      &AlbumUI::AlbumCloseUpRightArrow, true);
+                                      &AlbumUI::AlbumCloseUpRightArrow, NormalAsDisabledFace);
   CloseUpLeftArrow = LoadAlbumButton("AlbumCloseUpLeftArrowButton", "Button_CloseUp_ArrowLeft",
-                                     &AlbumUI::AlbumCloseUpLeftArrow, true);
-  CloseUpXButton = LoadAlbumButton("AlbumCloseUpXButton", "Button_CloseUp_X", &AlbumUI::AlbumCloseUpX, true);
-  CloseUpTrashButton =
-      LoadAlbumButton("AlbumCloseUpTrashButton", "Button_CloseUp_Trash", &AlbumUI::AlbumCloseUpTrash, true);
-  CloseUpZoomButton = LoadAlbumButton("AlbumCloseUpZoomButton", "Button_CloseUp_ZoomIn", &AlbumUI::AlbumCloseUpZoom, false);
+                                     &AlbumUI::AlbumCloseUpLeftArrow, NormalAsDisabledFace);
+  CloseUpXButton =
+      LoadAlbumButton("AlbumCloseUpXButton", "Button_CloseUp_X", &AlbumUI::AlbumCloseUpX, NormalAsDisabledFace);
+  CloseUpTrashButton = LoadAlbumButton("AlbumCloseUpTrashButton", "Button_CloseUp_Trash", &AlbumUI::AlbumCloseUpTrash,
+                                       NormalAsDisabledFace);
+  CloseUpZoomButton =
+      LoadAlbumButton("AlbumCloseUpZoomButton", "Button_CloseUp_ZoomIn", &AlbumUI::AlbumCloseUpZoom, "");
   for (ButtonRectTextureComponent* Control : GetCloseUpControls()) Control->SetComponentAlpha(0.0);
   ShowCloseUpControls(false);
   for (ButtonRectTextureComponent* Arrow : {CloseUpLeftArrow.Get(), CloseUpRightArrow.Get()}) {

@@ -235,8 +235,11 @@ class AlbumUI : public BaseInGameUIPopupScene {
 
  private:
   void BuildComponents();
+  // A button with the faces "<FacePrefix>_Normal.png", "_Hover.png" and "_Pressed.png" and, unless
+  // DisabledFace is empty, the disabled face "<FacePrefix><DisabledFace>".
   ButtonRectTextureComponent* LoadAlbumButton(const std::string& ID, const std::string& FacePrefix,
-                                              void (AlbumUI::*Handler)(const std::string&), bool bNormalAsDisabled);
+                                              void (AlbumUI::*Handler)(const std::string&),
+                                              const std::string& DisabledFace);
   // The five close-up controls, in the order they are raised.
   std::vector<ButtonRectTextureComponent*> GetCloseUpControls() const;
   std::vector<BaseComponent*> GetMultitouchBackgrounds() const;

@@ -169,16 +169,11 @@ int CameraUI::TakeScreenshot() {
 
   const int Count = NumberOfScreenshots + 1;
   const std::string Index = std::to_string(Count - 1);
-  // One write of the main file, so an interruption never leaves a count that names a record
-  // without its file's identifier.
-  const bool bBatch = Store->IsAutosaveEnabled();
-  if (bBatch) Store->DisableAutosave();
   Store->SetValueInMain("NumberOfScreenshots", Count);
   Store->SetValueInMain("AlbumPosition", (Count - 1) / PhotosPerPage);
   Store->SetValueInMain("S" + Index + "Data", MakeScreenshotData(Draw));
   Store->SetValueInMain("S" + Index + "Hash", *Identifier);
   Store->SetValueInMain("NumberOfScreenshots", Count);
-  if (bBatch) Store->EnableAutosave();
   NumberOfScreenshots = Count;
 
   bIsAnimatingCamera = true;

@@ -264,9 +264,11 @@ void HintUI::TapOnHintButton(const std::string& ButtonID) {
 }
 
 void HintUI::FinishHints() {
-  // Closed first, so whatever the solved puzzle does next meets a closing window.
-  FadeOutWindow();
-  if (bSolveOnEnd) CallSolvedPuzzleOnSceneReference();
+  if (bSolveOnEnd) {
+    CallSolvedPuzzleOnSceneReference();
+  } else {
+    FadeOutWindow();
+  }
 }
 
 void HintUI::CallSolvedPuzzleOnSceneReference() {
@@ -274,6 +276,9 @@ void HintUI::CallSolvedPuzzleOnSceneReference() {
     Log::Line("WARNING: not bSolveOnEnd for CallSolvedPuzzleOnSceneReference");
     return;
   }
+  // Closed first, whether or not there is a puzzle to solve, so whatever the solved puzzle does
+  // next meets a closing window.
+  FadeOutWindow();
   SceneManager* Scenes = RequireSceneManager("CallSolvedPuzzleOnSceneReference");
   if (Scenes == nullptr) return;
   BaseGameScene* Current = Scenes->GetCurrentLoadedScene();

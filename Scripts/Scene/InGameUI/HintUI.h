@@ -34,8 +34,8 @@ class HintUI : public BaseInGameUIPopupScene {
   // The picture of a hint of the loaded set; the colour-blind variant when the set has one and
   // "ColorBlindMode" is on.
   std::string GetHintImagePath(int HintNumber) const;
-  // Solves the scene manager's current scene when the set solves on its end and the scene is a
-  // puzzle; otherwise one warning line and nothing is solved.
+  // The solve button: closes the window and solves the scene manager's current scene when it is
+  // a puzzle, else one warning line. A set that does not solve on its end only warns.
   void CallSolvedPuzzleOnSceneReference();
   // The handler of the three buttons: "start" presses one, "end" releases it and runs its
   // action wherever the pointer was let go. Ignored while the window fades, while it is closed
@@ -84,7 +84,7 @@ class HintUI : public BaseInGameUIPopupScene {
   void ShowCurrentHint();
   void ShowButton(const std::string& ButtonID, const std::string& Text);
   void HideButton(const std::string& ButtonID);
-  // The last picture's action: solve when the set solves on its end, then close.
+  // The last picture's action: solve and close when the set solves on its end, else only close.
   void FinishHints();
   Vector4QVL GetPanelBox() const;
   void LayOutPicture(const Vector4QVL& Panel);

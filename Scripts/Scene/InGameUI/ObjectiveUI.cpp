@@ -118,7 +118,10 @@ void ObjectiveUI::UpdateObjectiveText(bool bShouldFlashObjectiveIcon) {
         return Store->GetValueFromMain(Key);
       });
   bIsObjectiveUIHidden = !Choice;
-  // Without the icon the window can neither be placed nor opened.
+  if (Choice) {
+    WhichChecked = Choice->WhichChecked;
+    SetObjectiveText(Choice->TitleText, Choice->MessageText, Choice->CheckList);
+  }
   IconUI* Icons = RequireObjectiveIcon();
   if (Icons == nullptr) return;
   ButtonRectTextureComponent& Icon = *Icons->ObjectiveButton;
@@ -127,8 +130,6 @@ void ObjectiveUI::UpdateObjectiveText(bool bShouldFlashObjectiveIcon) {
     FadeObjectiveIcon(*Icons, 0.0);
     return;
   }
-  WhichChecked = Choice->WhichChecked;
-  SetObjectiveText(Choice->TitleText, Choice->MessageText, Choice->CheckList);
   Icon.UnlockInteraction();
   FadeObjectiveIcon(*Icons, 1.0);
   if (bShouldFlashObjectiveIcon) Icons->FlashObjectiveIcon();
@@ -141,9 +142,9 @@ void ObjectiveUI::SetObjectiveText(const std::string& NewTitle, const std::strin
   CheckList = NewCheckList;
   // Entries without a tick value of their own count as not ticked.
   WhichChecked.resize(CheckList.size(), 0);
-  // A box grown for a longer objective before is placed anew, so each objective is laid out
-  // from the same base size (as on a window resize).
-  SetObjectiveSize(true, 1.0);
+  // Laid out in the box where it is; a box grown for an earlier objective is placed anew on the
+  // next resize.
+  ChoosePaper(FinalizeObjectiveText(1.0, 0));
   CurrentNumCheckmarks = static_cast<int>(CheckList.size());
 }
 
@@ -227,12 +228,11 @@ double ObjectiveUI::FinalizeObjectiveText(double GrowFactor, int Step) {
   const double BodyHeight = Body->GetComponentDimension().GetSize().y;
   const double MaxY = LayoutCheckList(GrowFactor, BodyLines, LineHeight, BodyHeight);
 
-  if (MaxY < MaxTextDepth) return MaxY;
-  // Only a text that still does not fit at the largest box is reported as too big.
   if (Step >= MaxGrowSteps) {
     Log::Line("WARNING: IncAmount >= 12 (Objective too big!)");
     return MaxY;
   }
+  if (MaxY < MaxTextDepth) return MaxY;
   Log::Line("WARNING:  MaxY >= 0.9, increasing size");
   SetObjectiveSize(false, GrowFactor + GrowStep);
   return FinalizeObjectiveText(GrowFactor + GrowStep, Step + 1);

@@ -36,7 +36,7 @@ class ObjectiveUI : public BaseInGameUIPopupScene {
   // objective icon (flashing it when asked) or, when no objective applies, hides and locks it;
   // the texts then stay as they were.
   void UpdateObjectiveText(bool bShouldFlashObjectiveIcon = false);
-  // Sets the texts, places the box anew at its base size and lays them out.
+  // Sets the texts and lays them out in the box where it is, then picks the paper.
   void SetObjectiveText(const std::string& NewTitle, const std::string& NewBody,
                         const std::vector<std::string>& NewCheckList);
   // Places the box for the grow factor and, when asked, lays the text out and picks the paper.

@@ -1,5 +1,8 @@
 #include "Scripts/Scene/Scenes/PuzzleSaveValues.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -17,11 +20,11 @@ SavedPuzzleValues StartingLayout(const std::vector<int>& StartValues, std::strin
 
 SavedPuzzleValues ReadIntegers(const SaveDictionary& PuzzleStore, std::string_view Prefix,
                                const std::vector<int>& StartValues, int Min, int Max,
-                               std::optional<int> MissingValue) {
+                               std::optional<int> MissingValue, int FirstNumber) {
   SavedPuzzleValues Saved;
   Saved.Values.reserve(StartValues.size());
   for (size_t Index = 0; Index < StartValues.size(); ++Index) {
-    std::string Key = KeyFor(Prefix, static_cast<int>(Index) + 1);
+    std::string Key = KeyFor(Prefix, static_cast<int>(Index) + FirstNumber);
     const platform::Variant Stored = PuzzleStore.Get(Key);
     if (Stored.IsNull() && MissingValue) {
       Saved.Values.push_back(*MissingValue);
@@ -44,11 +47,41 @@ void LogIfStartingLayout(const SavedPuzzleValues& Saved, const SaveDictionary& P
                       ", which starts from its starting layout");
 }
 
-void WriteIntegers(InventoryManager& Store, std::string_view Prefix, const std::vector<int>& Values) {
+namespace {
+
+std::optional<double> ParseReal(std::string_view Text) {
+  double Value = 0.0;
+  const char* End = Text.data() + Text.size();
+  const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
+  if (Text.empty() || Error != std::errc() || Stop != End || !std::isfinite(Value)) return std::nullopt;
+  return Value;
+}
+
+std::string RealText(double Value) {
+  std::array<char, 32> Text{};
+  const auto Result = std::to_chars(Text.data(), Text.data() + Text.size(), Value);
+  return std::string(Text.data(), Result.ptr);
+}
+
+}  // namespace
+
+std::optional<platform::Vec2> ParsePointText(std::string_view Text) {
+  const size_t Comma = Text.find(',');
+  if (Comma == std::string_view::npos) return std::nullopt;
+  const std::optional<double> X = ParseReal(Text.substr(0, Comma));
+  const std::optional<double> Y = ParseReal(Text.substr(Comma + 1));
+  if (!X || !Y) return std::nullopt;
+  return platform::Vec2{*X, *Y};
+}
+
+std::string PointText(platform::Vec2 Point) { return RealText(Point.x) + "," + RealText(Point.y); }
+
+void WriteIntegers(InventoryManager& Store, std::string_view Prefix, const std::vector<int>& Values,
+                   int FirstNumber) {
   const bool bWasSavingEachChange = Store.IsAutosaveEnabled();
   Store.DisableAutosave();
   for (size_t Index = 0; Index < Values.size(); ++Index) {
-    Store.SetValueInPuzzle(KeyFor(Prefix, static_cast<int>(Index) + 1), Values[Index]);
+    Store.SetValueInPuzzle(KeyFor(Prefix, static_cast<int>(Index) + FirstNumber), Values[Index]);
   }
   if (bWasSavingEachChange) Store.EnableAutosave();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/Math.h"
 #include "Scripts/Manager/SaveStore/SaveDictionary.h"
 
 class InventoryManager;
@@ -23,15 +24,15 @@ struct SavedPuzzleValues {
 
 namespace PuzzleSaveValues {
 
-// The key of the value numbered Number (from 1).
+// The key of the value numbered Number.
 std::string KeyFor(std::string_view Prefix, int Number);
 
-// The integers of the keys "<Prefix>1" ... "<Prefix><N>", N being the size of StartValues, each
-// from Min to Max. A key that is absent (or null) reads as MissingValue when one is given and is
-// not usable otherwise; any other kind of value is never usable.
+// The integers of the keys "<Prefix><FirstNumber>" onwards, one per starting value, each from Min
+// to Max. A key that is absent (or null) reads as MissingValue when one is given and is not usable
+// otherwise; any other kind of value is never usable.
 SavedPuzzleValues ReadIntegers(const SaveDictionary& PuzzleStore, std::string_view Prefix,
                                const std::vector<int>& StartValues, int Min, int Max,
-                               std::optional<int> MissingValue = std::nullopt);
+                               std::optional<int> MissingValue = std::nullopt, int FirstNumber = 1);
 
 // The same values with the starting layout, blaming the key.
 SavedPuzzleValues StartingLayout(const std::vector<int>& StartValues, std::string BadKey);
@@ -40,8 +41,14 @@ SavedPuzzleValues StartingLayout(const std::vector<int>& StartValues, std::strin
 void LogIfStartingLayout(const SavedPuzzleValues& Saved, const SaveDictionary& PuzzleStore,
                          std::string_view SceneName);
 
-// Writes "<Prefix>1" ... in one batch, so the puzzle file is written once. Inside a batch
-// already under way the file is left for that batch to write.
-void WriteIntegers(InventoryManager& Store, std::string_view Prefix, const std::vector<int>& Values);
+// A point stored as the text "x,y": two finite reals, nothing else (no blanks, no third part).
+std::optional<platform::Vec2> ParsePointText(std::string_view Text);
+// The text that ParsePointText reads back as the same two numbers, in its shortest form.
+std::string PointText(platform::Vec2 Point);
+
+// Writes "<Prefix><FirstNumber>" onwards in one batch, so the puzzle file is written once. Inside
+// a batch already under way the file is left for that batch to write.
+void WriteIntegers(InventoryManager& Store, std::string_view Prefix, const std::vector<int>& Values,
+                   int FirstNumber = 1);
 
 }  // namespace PuzzleSaveValues

@@ -626,9 +626,9 @@ void Scene119::ResetScene() {
 }
 
 void Scene119::SolvePuzzle() {
-  // A second skip would only repeat the return and the sound, and a piece under a finger or
-  // on its way to a cell would end up where its recorded cell is not.
-  if (bPuzzleIsComplete || IsPieceMoving()) return;
+  // A piece under a finger or on its way to a cell would end up where its recorded cell is not.
+  // An open can takes the skip again and repeats its completion.
+  if (IsPieceMoving()) return;
   PiecePositions = SolvedCells;
   UpdateAllPositions();
   UpdateAllDialRotations(true);

@@ -48,8 +48,8 @@ class Scene119 : public BasePuzzleGameScene {
   // sounds when asked.
   void UpdateDialRotation(int Dial, bool bShouldPlaySound = true);
 
-  // The skip puts every piece on its solved cell and opens the can; it is ignored once the can
-  // is open and while a piece is dragged or snapping.
+  // The skip puts every piece on its solved cell and opens the can, also again once it is open;
+  // it is ignored while a piece is dragged or snapping.
   void SolvePuzzle() override;
   // Back to the starting layout, unless the can is open or a piece is dragged or snapping.
   void ResetScene() override;

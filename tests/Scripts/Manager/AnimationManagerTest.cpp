@@ -448,7 +448,6 @@ TEST_F(AnimationManagerTest, StartersWithoutAScreenOrComponentStartNothing) {
   EXPECT_EQ(Tree().Tweens().RunningCount(), 0u);
 }
 
-
 TEST_F(AnimationManagerTest, DustGoesOnlyIntoContainerScreensAndTakesTheirLayoutOnce) {
   auto* Container = Level->RootSceneNode->MakeChild<BaseContainerScene>("Room");
   Container->SceneMode = 1;

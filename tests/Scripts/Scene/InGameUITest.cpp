@@ -208,7 +208,9 @@ TEST_F(InGameUITest, AHintSolvesOnlyASetThatSolvesAndOnlyAPuzzle) {
 
   ASSERT_TRUE(Scenes().TransitionScenes(14));
   Hints.CallSolvedPuzzleOnSceneReference();
-  EXPECT_TRUE(LogContains("WARNING: CurrentLoadedScene is not of class BasePuzzleGameScene! in SceneManager"));
+  // The hint window tests the scene itself rather than going through the scene manager.
+  EXPECT_EQ(CountLog("WARNING: CurrentLoadedScene is not of class BasePuzzleGameScene!"), 1u);
+  EXPECT_FALSE(LogContains("in SceneManager"));
   EXPECT_EQ(Puzzle->SolveCount, 1);
 }
 

@@ -105,6 +105,8 @@ void SceneTest::SetUp() {
   std::filesystem::create_directories(AssetRoot);
   platform::AssetTree::SetRootForTests(AssetRoot);
   platform::AudioSystem::SetBackend(std::make_unique<platform::RecordingBackend>());
+  // Sounds end and free their players with the frames, as in the game.
+  platform::AudioSystem::AttachTo(Tree());
   platform::AudioSystem::SetWindowSize({1920.0, 1080.0});
   platform::Random::SeedGlobal(20260102);
   platform::Window::SetSize({1920, 1080});

@@ -190,6 +190,20 @@ TEST_F(SkeletonComponentTest, AMissingPictureLeavesTheTreeUnsizedAndBonesAreNeve
   EXPECT_NE(RotationOf(*Forced), 0.0);
 }
 
+TEST_F(SkeletonComponentTest, ASwayWhosePictureIsGoneWarnsOnceAndStops) {
+  SkeletonComponent* Skeleton = LoadTree();
+  ASSERT_NE(Skeleton, nullptr);
+  SkeletonScene& Sway = *Skeleton->SkeletonNode;
+  ASSERT_TRUE(Sway.RemoveComponentByName(SkeletonScene::FlatImageID));
+  StepFrames(1);
+  ASSERT_FALSE(Sway.SkeletonTreeInstance.IsValid());
+  TakeLogLines();
+  Skeleton->StartAnimation();
+  StepFrames(5);
+  EXPECT_EQ(TakeLogLines(), std::vector<std::string>{"WARNING: SkeletonTreeInstance == null"});
+  EXPECT_FALSE(Sway.bShouldProcess);
+}
+
 TEST_F(SkeletonComponentTest, AnotherTextureReplacesThePictureQuietly) {
   WritePicture("Assets/Test/autumn.png", 60, 150);
   SkeletonComponent* Skeleton = LoadTree();

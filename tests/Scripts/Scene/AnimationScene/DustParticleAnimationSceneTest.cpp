@@ -291,6 +291,26 @@ TEST_F(DustTest, AWindStreamFlowsAlongItsDirectionWithinItsSpeedBound) {
   EXPECT_LE(Spawned, 3);
 }
 
+TEST_F(DustTest, AFastParticleNeverMovesMoreThanTheBoundInAFrame) {
+  DustParticleAnimationScene& Dust = *LoadDust();
+  HoldStill(Dust);
+  Dust.NumParticles = 10;
+  Dust.StartingVelocity = 30.0;
+  Dust.MaxVelocity = 2.0;
+  Dust.StartingDirectionVector = {0.0, -1.0};
+  ASSERT_TRUE(Dust.SetupAnimationScene());
+  // The stored speed stays at 30, far above the bound, so every frame is cut to the bound.
+  for (int Frame = 0; Frame < 3; ++Frame) {
+    const std::map<int, Vec2> Before = Positions(Dust);
+    StepFrames(1);
+    for (const auto& [ID, Where] : Positions(Dust)) {
+      SCOPED_TRACE(testing::Message() << "frame " << Frame << " particle " << ID);
+      EXPECT_NEAR(Where.x, Before.at(ID).x, 1e-9);
+      EXPECT_NEAR(Where.y, Before.at(ID).y - 2.0 * Unit(Dust), 1e-9) << "straight up by u x MaxVelocity";
+    }
+  }
+}
+
 TEST_F(DustTest, SpawnsWhileRunningComeOncePerPeriodAndTakeTheLowestFreeID) {
   DustParticleAnimationScene& Dust = *LoadDust();
   HoldStill(Dust);

@@ -22,6 +22,9 @@ using platform::InputKind;
 using platform::Vec2;
 
 constexpr double Frame = 1.0 / 60.0;
+// The virtual screen's aspect 1.777777 lies a hair below 16:9, so on a 1920 by 1080 window places
+// differ from the plain fractions of the window by less than a thousandth of a pixel.
+constexpr double SubPixel = 1e-3;
 // Where the finger presses: the middle of the screen, on the document.
 const Vec2 Press{960.0, 540.0};
 
@@ -46,6 +49,10 @@ class FixtureDocument : public BaseScrollableStoryElementScene {
 class ScrollableStoryElementTest : public BasesTest {
  protected:
   FixtureDocument& StartDocument(double DocumentAR = 1.2, bool bLoadOnEntering = true) {
+    // Pictures that load, so that the document and the arrows are laid out.
+    AddPicture("Assets/SceneAssets/InGameScene/Scene48/scene48_English.png", 12, 10);
+    AddPicture("Assets/UI/InGame/StoryElements/StoryElement_ArrowUp.png", 8, 4);
+    AddPicture("Assets/UI/InGame/StoryElements/StoryElement_ArrowDown.png", 8, 4);
     RegisterScene(48, [DocumentAR, bLoadOnEntering] {
       return std::make_unique<FixtureDocument>(48, DocumentAR, bLoadOnEntering);
     });
@@ -85,12 +92,16 @@ TEST_F(ScrollableStoryElementTest, TheDocumentFollowsThreeQuartersOfTheFingerBet
   EXPECT_FALSE(Document.DoesComponentExistByName("Base")) << "no base picture of the location's own";
   ASSERT_TRUE(Document.bScrollableImageIsLoaded);
   const double Height = Document.BaseButtonScrollable->GetComponentDimension().GetSize().y;
-  EXPECT_NEAR(Height, 1080.0 * 1.777777 / 1.2, 1e-6) << "1.4815 screen heights";
-  EXPECT_NEAR(Top(Document), 0.0, 1e-9);
+  EXPECT_NEAR(Height, 1920.0 / 1.2, SubPixel) << "the full width: 1.4815 screen heights";
+  EXPECT_NEAR(Top(Document), 0.0, SubPixel);
+  const auto DocumentTop = [&Document] { return Document.BaseScrollableImage->GetComponentDimension().Y; };
+  EXPECT_NEAR(DocumentTop(), Top(Document), 1e-9);
+  EXPECT_NEAR(Document.BaseScrollableImage->GetComponentDimension().GetSize().y, Height, 1e-9);
 
+  const double Start = Top(Document);
   PressAndMove({-50.0, -50.0});
-  EXPECT_NEAR(Top(Document), -75.0, 1e-9);
-  EXPECT_NEAR(Document.BaseScrollableImage->GetComponentDimension().Y, -75.0, 1e-9) << "the document follows";
+  EXPECT_NEAR(Top(Document), Start - 75.0, 1e-9);
+  EXPECT_NEAR(DocumentTop(), Top(Document), 1e-9) << "the document follows";
   PressAndMove({-4000.0});
   EXPECT_NEAR(Top(Document) + Height, 1080.0, 1e-9) << "its bottom stops at the screen's bottom";
   PressAndMove({-30.0});
@@ -99,6 +110,7 @@ TEST_F(ScrollableStoryElementTest, TheDocumentFollowsThreeQuartersOfTheFingerBet
   EXPECT_NEAR(Top(Document) + Height, 1080.0 + 150.0, 1e-9);
   PressAndMove({4000.0});
   EXPECT_NEAR(Top(Document), 0.0, 1e-9) << "its top stops at the screen's top";
+  EXPECT_NEAR(DocumentTop(), 0.0, 1e-9);
   Release();
 }
 
@@ -112,7 +124,7 @@ TEST_F(ScrollableStoryElementTest, DocumentsNoTallerThanTheScreenMeetABoundAtEve
   const std::vector<Case> Cases{
       {"as tall, pulled up", 1.777777, -100.0, 0.0},
       {"as tall, pulled down", 1.777777, 100.0, 0.0},
-      {"shorter, pulled up: bottom at the screen's bottom", 2.5, -10.0, 1080.0 - 1080.0 * 1.777777 / 2.5},
+      {"shorter, pulled up: bottom at the screen's bottom", 2.5, -10.0, 1080.0 - 1920.0 / 2.5},
       {"shorter, pulled down: top at the screen's top", 2.5, 10.0, 0.0},
   };
   for (const Case& Each : Cases) {
@@ -120,7 +132,7 @@ TEST_F(ScrollableStoryElementTest, DocumentsNoTallerThanTheScreenMeetABoundAtEve
     FixtureDocument& Document = StartDocument(Each.DocumentAR);
     Finger = {960.0, 200.0};
     PressAndMove({Each.Step});
-    EXPECT_NEAR(Top(Document), Each.ExpectedTop, 1e-6);
+    EXPECT_NEAR(Top(Document), Each.ExpectedTop, SubPixel);
     Release();
     StopLevel();
     StepFrames(1);
@@ -174,7 +186,7 @@ TEST_F(ScrollableStoryElementTest, TheArrowsShowWhereThereIsMoreAndFadeWithTheDr
 
   Document.ResetScrollablePosition();
   EXPECT_NEAR(Top(Document), 0.0, 1e-9);
-  EXPECT_NEAR(Document.BaseScrollableImage->GetComponentDimension().Y, 0.0, 1e-9);
+  EXPECT_NEAR(Document.BaseScrollableImage->GetComponentDimension().Y, 0.0, 1e-9) << "the document with it";
   EXPECT_NEAR(Alpha(Document.ArrowUpImage), 0.0, 1e-9);
   EXPECT_NEAR(Alpha(Document.ArrowDownImage), 0.25, 1e-9);
 }
@@ -219,10 +231,10 @@ TEST_F(ScrollableStoryElementTest, TheArrowsMoveInwardOnWiderWindows) {
     const Vector4QVL Up = Document.ArrowUpImage->GetComponentDimension();
     const Vector4QVL Down = Document.ArrowDownImage->GetComponentDimension();
     for (const auto& [Got, Wanted] : {std::pair{Up, ExpectedUp}, std::pair{Down, ExpectedDown}}) {
-      EXPECT_NEAR(Got.X, Wanted.X, 1e-6);
-      EXPECT_NEAR(Got.Y, Wanted.Y, 1e-6);
-      EXPECT_NEAR(Got.Z, Wanted.Z, 1e-6);
-      EXPECT_NEAR(Got.W, Wanted.W, 1e-6);
+      EXPECT_NEAR(Got.X, Wanted.X, SubPixel);
+      EXPECT_NEAR(Got.Y, Wanted.Y, SubPixel);
+      EXPECT_NEAR(Got.Z, Wanted.Z, SubPixel);
+      EXPECT_NEAR(Got.W, Wanted.W, SubPixel);
     }
     StopLevel();
     StepFrames(1);
@@ -246,8 +258,8 @@ TEST_F(ScrollableStoryElementTest, OnlyTheBaseDocumentLoadsAndLaterLoadsOnlySetI
   ImageComponent* Page = Document.BaseScrollableImage.Get();
   EXPECT_DOUBLE_EQ(Page->GetComponentAlpha(), 0.0);
   const Vector4QVL Box = Page->GetComponentDimension();
-  EXPECT_NEAR(Box.X, 0.27 * 1920.0, 1e-6);
-  EXPECT_NEAR(Box.W, 1080.0 / 0.725, 1e-6);
+  EXPECT_NEAR(Box.X, 0.27 * 1920.0, SubPixel);
+  EXPECT_NEAR(Box.W, 1080.0 / 0.725, SubPixel);
   EXPECT_TRUE(Document.ArrowUpImage.IsValid());
 
   Document.LoadScrollableStoryElement(Document.GetAssetPath() + "scene48_page2.png", true, true, 0.7);

@@ -29,6 +29,9 @@ const Vector4QVL ExitBox{0.12, 1.0 / 0.2, 0.4, 1.0 / 0.5};
 const Vector4QVL ExtraBox{0.6, 1.0 / 0.7, 0.2, 1.0 / 0.3};
 constexpr double Fade = 0.25;
 constexpr double Frame = 1.0 / 60.0;
+// The virtual screen's aspect 1.777777 lies a hair below 16:9, so on a 1920 by 1080 window places
+// differ from the plain fractions of the window by less than a thousandth of a pixel.
+constexpr double SubPixel = 1e-3;
 
 // A story scene as the game's close-ups are made: the hotspot that opens the close-up, an exit,
 // then the close-up's two tap areas, locked. Its hooks call the base first.
@@ -289,9 +292,11 @@ TEST_F(StoryElementSceneTest, ThePageArrowsStartHiddenAndAnswerOnlyWhenShown) {
   }
   const Vector4QVL LeftBox = Story.LeftArrowButton->GetComponentDimension();
   const Vector4QVL RightBox = Story.RightArrowButton->GetComponentDimension();
-  EXPECT_NEAR(LeftBox.X, 0.02 * 1920.0, 1e-6);
-  EXPECT_NEAR(LeftBox.GetSize().x, 0.075 * 1920.0, 1e-6);
-  EXPECT_NEAR(LeftBox.GetSize().y, 0.25 * 1080.0, 1e-6);
+  EXPECT_NEAR(LeftBox.X, 0.02 * 1920.0, SubPixel);
+  EXPECT_NEAR(LeftBox.Y, 0.375 * 1080.0, SubPixel);
+  EXPECT_NEAR(RightBox.X, 0.905 * 1920.0, SubPixel);
+  EXPECT_NEAR(LeftBox.GetSize().x, 0.075 * 1920.0, SubPixel);
+  EXPECT_NEAR(LeftBox.GetSize().y, 0.25 * 1080.0, SubPixel);
   Tap(LeftBox.GetCenter());
   EXPECT_TRUE(Story.ArrowTaps.empty());
 

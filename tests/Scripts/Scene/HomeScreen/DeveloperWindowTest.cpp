@@ -55,8 +55,13 @@ class DeveloperWindowTest : public scene_tests::SceneTest {
     for (const char Corner : Corners) Tap(CentreOf(Areas.at(Corner)));
   }
 
+  static std::string UnlockSequence() { return std::string(DeveloperWindow::GetUnlockSequence()); }
+
+  // A corner that is not the given one.
+  static std::string OtherCorner(char Corner) { return Corner == '1' ? "2" : "1"; }
+
   void OpenWindow() {
-    TapCorners("333222111333");
+    TapCorners(UnlockSequence());
     ASSERT_TRUE(Scene->bSecretIsLoaded);
   }
 
@@ -79,18 +84,28 @@ TEST_F(DeveloperWindowTest, TheTwelveTapSequenceOpensTheWindowOnlyOnItsLastTap) 
     std::string Taps;
     bool bOpens;
   };
-  const std::vector<Case> Cases{
-      {"the sequence", "333222111333", true},
-      {"eleven of it", "33322211133", false},
-      {"eleven then a wrong tap", "333222111331", false},
-      {"a wrong tap, then the whole sequence", "2333222111333", true},
-      {"a wrong tap equal to the first entry does not start a new attempt", "3333222111333", false},
-      {"the same, followed by the whole sequence", "3333222111333" "333222111333", true},
-      {"eleven, a wrong tap, then the whole sequence", "33322211133" "1" "333222111333", true},
-      {"the reverse", "333111222333", false},
+  // Built from the sequence of this build (333222111333 unless configured otherwise).
+  const std::string Sequence = UnlockSequence();
+  ASSERT_EQ(Sequence.size(), 12u);
+  const std::string Eleven = Sequence.substr(0, 11);
+  std::vector<Case> Cases{
+      {"the sequence", Sequence, true},
+      {"eleven of it", Eleven, false},
+      {"eleven then a wrong tap", Eleven + OtherCorner(Sequence[11]), false},
+      {"a wrong tap, then the whole sequence", OtherCorner(Sequence[0]) + Sequence, true},
+      {"eleven, a wrong tap, then the whole sequence", Eleven + OtherCorner(Sequence[11]) + Sequence, true},
   };
+  // Where the sequence first leaves its first corner (333|2 by default), a tap of the first corner
+  // is wrong and is dropped: it does not begin a new attempt.
+  const size_t Turn = Sequence.find_first_not_of(Sequence[0]);
+  if (Turn != std::string::npos) {
+    const std::string WrongFirst = Sequence.substr(0, Turn) + Sequence[0];
+    Cases.push_back({"a wrong tap equal to the first entry does not start a new attempt",
+                     WrongFirst + Sequence.substr(1), false});
+    Cases.push_back({"the same, followed by the whole sequence", WrongFirst + Sequence, true});
+  }
   for (const Case& Each : Cases) {
-    SCOPED_TRACE(Each.Name);
+    SCOPED_TRACE(std::string(Each.Name) + ": " + Each.Taps);
     HomeScreenScene& Backdrop = StartHome();
     TapCorners(Each.Taps.substr(0, Each.Taps.size() - 1));
     EXPECT_FALSE(Backdrop.bSecretIsLoaded) << "nothing opens before the last tap";
@@ -170,7 +185,7 @@ TEST_F(DeveloperWindowTest, TheSequenceEnteredWhileTheWindowIsOpenChangesNothing
   HomeScreenScene& Backdrop = StartHome();
   OpenWindow();
   const size_t Children = Backdrop.GetChildCount();
-  TapCorners("333222111333");
+  TapCorners(UnlockSequence());
   StepFrames(1);
   EXPECT_TRUE(Backdrop.bSecretIsLoaded);
   EXPECT_EQ(Backdrop.GetChildCount(), Children) << "no second set of parts";

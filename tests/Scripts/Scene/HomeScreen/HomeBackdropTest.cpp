@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,23 @@ TEST_F(HomeBackdropTest, BuildsThePictureLayersInDrawingOrderWithTheFlatSwayingT
   StepSeconds(1.0);
   EXPECT_NE(Scene.TreeImage->SkeletonNode->SkeletonTreeInstance->GetComponentRotation(false), 0.0)
       << "the tree sways";
+}
+
+TEST_F(HomeBackdropTest, WhereBonesAreAllowedTreeAndGrassKeepTheirConstraintBoxesAndTheSkeletonValues) {
+  StartHome();
+  Home->DeviceManagerNode->GraphicsAPI = "Vulkan";  // not "OpenGL", and the platform is not Android
+  HomeScreenScene& Scene = *Home->RootSceneNode->AddChild(std::make_unique<HomeScreenScene>());
+  ExpectBox(BoxOf(Scene, "tree"), Screen().GetBoundingBoxForConstraints({0.6004, 0.965, -0.04, 1.3558}));
+  ExpectBox(BoxOf(Scene, "grass"), Screen().GetBoundingBoxForConstraints({0.75501, 1.0, 0.55298, 1.0}));
+  const SkeletonScene& TreeSway = *Scene.TreeImage->SkeletonNode;
+  const SkeletonScene& GrassSway = *Scene.GrassImage->SkeletonNode;
+  EXPECT_DOUBLE_EQ(TreeSway.RotationMult, 0.105);
+  EXPECT_DOUBLE_EQ(TreeSway.RotationPeriod, 1.0);
+  EXPECT_DOUBLE_EQ(TreeSway.BoneHierarchalRigidity, 1.5);
+  EXPECT_DOUBLE_EQ(GrassSway.RotationMult, 0.12);
+  EXPECT_DOUBLE_EQ(GrassSway.RotationPeriod, 0.5);
+  EXPECT_DOUBLE_EQ(GrassSway.BoneHierarchalRigidity, 2.0);
+  EXPECT_TRUE(TreeSway.bShouldProcess && GrassSway.bShouldProcess);
 }
 
 TEST_F(HomeBackdropTest, IconsFollowTheWindowAspectWithinItsRangeAndTheLastIsWider) {

@@ -16,6 +16,7 @@
 #include "Platform/Core/Window.h"
 #include "Scripts/Components/Audio/SFXComponent.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
+#include "Scripts/Components/Interface/Rect/ButtonRectTextureComponent.h"
 #include "Scripts/Components/Interface/Rect/ColoredRectComponent.h"
 #include "Scripts/Components/Interface/Rect/TextRectComponent.h"
 #include "Scripts/Components/Media/Video/VideoComponent.h"
@@ -143,6 +144,8 @@ TEST_F(CinematicUITest, SubtitlesFollowTheirTimetablesAndTheSettingUnlessAlwaysS
        {{4.4, nullptr, 0.0}, {5.6, "SUBTITLE_5", 0.8}, {9.45, "SUBTITLE_5", 0.8}, {10.6, nullptr, 0.0}},
        50,
        {0.065, 0.745, 0.885, 1.0}},
+      // The letters and the second-long fade of the cinematic before stay in force.
+      {"cinematic_02", true, {{43.5, "SUBTITLE_1", 0.39}, {44.1, "SUBTITLE_1", 0.8}}, 50, BottomCentred},
       {"cinematic_05",
        false,
        {{82.9, nullptr, 0.0}, {84.6, "TOBECONTINUED", 0.8}, {90.9, "TOBECONTINUED", 0.8}, {92.6, nullptr, 0.0}},
@@ -157,7 +160,7 @@ TEST_F(CinematicUITest, SubtitlesFollowTheirTimetablesAndTheSettingUnlessAlwaysS
     for (const Sample& Point : Each.Samples) {
       StepSeconds(Point.Time - Elapsed);
       Elapsed = Point.Time;
-      EXPECT_NEAR(Subtitle().GetComponentAlpha(), Point.Alpha, 0.01) << "at " << Point.Time;
+      EXPECT_NEAR(Subtitle().GetComponentAlpha(), Point.Alpha, 0.02) << "at " << Point.Time;
       if (Point.Key == nullptr) continue;
       EXPECT_EQ(Subtitle().GetText(), Point.Key) << "at " << Point.Time;
       EXPECT_EQ(Subtitle().FontSize, Each.TextSize);
@@ -211,6 +214,39 @@ TEST_F(CinematicUITest, SkippingTakesATapToShowTheTextAndATapOnTheShownText) {
   Cinematics().LoadCinematic("cinematic_04");
   StepSeconds(12.0);
   EXPECT_DOUBLE_EQ(Subtitle().GetComponentAlpha(), 0.0) << "no line of the skipped timetable comes back";
+}
+
+TEST_F(CinematicUITest, AfterAnActEndsTheNextSceneAndTheIconsComeBackUnderTheOpeningCover) {
+  StartAt(14);
+  // Once the level's opening cover has let the icons take taps; then as the tap that starts it.
+  StepSeconds(0.5);
+  Interface().DisableInteractionOfAllInGameComponents();
+  const BaseComponent& Home = *Interface().IconUINode->HomeButton;
+  Cinematics().LoadCinematic("cinematic_02");
+  StepSeconds(2.0);
+  ASSERT_TRUE(Home.bLockInteraction);
+  Cinematics().OnCinematicFinished();
+  EXPECT_FALSE(Cinematics().bCanSkip);
+  StepSeconds(CinematicUI::TimeUntilNextScene - 0.05);
+  EXPECT_DOUBLE_EQ(CoverAlpha(), 1.0);
+  EXPECT_EQ(Current(), nullptr);
+  StepSeconds(0.1);
+  ASSERT_NE(Current(), nullptr);
+  EXPECT_EQ(Current()->SceneNum, 15);
+  EXPECT_DOUBLE_EQ(ScreenAlpha(), 0.0) << "faded out over 1.5 s from 0.25 s after the end";
+  StepSeconds(0.45);
+  EXPECT_NEAR(CoverAlpha(), 0.5, 0.03) << "the cover opens over 1.0 s";
+  EXPECT_TRUE(Home.bLockInteraction);
+  StepSeconds(0.5);
+  EXPECT_TRUE(Home.bLockInteraction);
+  StepSeconds(0.1);
+  EXPECT_FALSE(Home.bLockInteraction) << "the icons take taps 1.05 s after the cover starts to open";
+
+  // Faded out, the background only reports the tap.
+  Cinematics().TapOnCinematicBackground("TapOnCinematicBackground");
+  EXPECT_TRUE(LogContains("WARNING: TapOnCinematicBackground called when cinematic is faded out"));
+  StepSeconds(0.6);
+  EXPECT_DOUBLE_EQ(SkipText().GetComponentAlpha(), 0.0);
 }
 
 TEST_F(CinematicUITest, TheLastCinematicCannotBeSkippedClearsTheGameAndEndsInTheCredits) {

@@ -13,6 +13,7 @@
 #include "Scripts/Scene/InGameUI/CameraUI.h"
 #include "Scripts/Scene/InGameUI/HintUI.h"
 #include "Scripts/Scene/InGameUI/LabelUI.h"
+#include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
 #include "tests/Scripts/Scene/SceneTestFixture.h"
 
 namespace scene_tests {
@@ -230,10 +231,34 @@ TEST_F(HintUITest, SolveOutsideAPuzzleOnlyWarnsAndTheWindowStillCloses) {
   EXPECT_EQ(CountLog("WARNING: CurrentLoadedScene is not of class BasePuzzleGameScene!"), 1u);
   EXPECT_FALSE(Hints().bIsWindowOpen);
 
+  StepSeconds(Hints().FadeTime + 0.05);
+
+  Open("scene53_hint", 6, true);
   Scenes().UnloadScene(-1);
   Hints().CallSolvedPuzzleOnSceneReference();
   EXPECT_EQ(CountLog("WARNING: CurrentLoadedScene == null"), 1u);
+  EXPECT_FALSE(Hints().bIsWindowOpen) << "the solve button closes the window without a scene too";
   EXPECT_FALSE(LogContains("in SceneManager")) << "the hint window checks the scene itself";
+}
+
+TEST_F(HintUITest, TheSkipPromptsYesOutsideAPuzzleSolvesNothingAndCloses) {
+  PrepareContinuedGame(14);
+  StartInGameLevel();
+  StepSeconds(SceneManager::FirstLoadLockTime);
+  PromptPuzzleSkipUI& Prompt = *Level().InGameUIManagerNode->PromptPuzzleSkipUINode;
+  EXPECT_FALSE(Prompt.IsVisible());
+  for (int Round = 0; Round < 2; ++Round) {
+    Prompt.FadePrompt(true);
+    StepSeconds(Prompt.PromptFadeAnimTime + 0.05);
+    Tap(Prompt.PromptButton1->GetComponentDimension().GetCenter());
+    EXPECT_TRUE(Prompt.bIsPromptFading) << Round;
+    StepSeconds(Prompt.PromptFadeAnimTime + 0.05);
+    EXPECT_FALSE(Prompt.IsVisible()) << Round;
+  }
+  EXPECT_EQ(CountLog("WARNING: CurrentLoadedScene is not of class BasePuzzleGameScene! in SceneManager"), 2u);
+  // The prompt is built before the scene manager and fetches it on its first yes.
+  EXPECT_EQ(CountLog("WARNING: SceneManagerRef == null in prompt, setting"), 1u);
+  EXPECT_FALSE(LogContains("ERROR: SceneManagerRef is still null!"));
 }
 
 TEST_F(HintUITest, ASetWithoutPicturesIsRefused) {

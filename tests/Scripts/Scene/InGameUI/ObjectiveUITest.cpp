@@ -117,6 +117,9 @@ class ObjectiveUITest : public SceneTest {
     for (int Paper = 1; Paper <= 6; ++Paper) {
       AddPicture("Assets/UI/InGame/Objective/objective_main_0" + std::to_string(Paper) + ".png", 40, 30);
     }
+    // The ticked box is told apart by its picture's size.
+    AddPicture("Assets/UI/InGame/Objective/checkmark_01.png", 20, 20);
+    AddPicture("Assets/UI/InGame/Objective/checkmark_02.png", 24, 24);
   }
 
   void StartAt(const MainValues& Progress) {
@@ -159,11 +162,15 @@ TEST_F(ObjectiveUITest, ActZeroShowsItsListWithTheTakenThingsTickedAndFainter) {
   EXPECT_NEAR(Objective.ObjectiveBody->GetTextLabel()->GetModulate().a, 0.7, 1e-9);
   EXPECT_EQ(Objective.CurrentNumCheckmarks, 5);
   EXPECT_EQ(Objective.WhichChecked, (std::vector<int>{1, 1, 0, 0, 0}));
+  const Vector4QVL& Box = Objective.ObjectiveBox;
+  const double Side = 0.035 * Box.GetSize().x;
+  double PreviousTop = Objective.ObjectiveBody->GetComponentDimension().Y;
   for (int Index = 0; Index < 5; ++Index) {
     SCOPED_TRACE(Index);
     const auto* Text = dynamic_cast<TextRectComponent*>(
         Objective.GetComponentByName("ObjectiveChecklistText" + std::to_string(Index)));
-    const BaseComponent* Mark = Objective.GetComponentByName("ObjectiveChecklistMark" + std::to_string(Index));
+    const auto* Mark =
+        dynamic_cast<ImageComponent*>(Objective.GetComponentByName("ObjectiveChecklistMark" + std::to_string(Index)));
     ASSERT_NE(Text, nullptr);
     ASSERT_NE(Mark, nullptr);
     const double Share = Index < 2 ? 0.55 : 1.0;
@@ -171,6 +178,17 @@ TEST_F(ObjectiveUITest, ActZeroShowsItsListWithTheTakenThingsTickedAndFainter) {
     EXPECT_NEAR(Text->GetTextLabel()->GetModulate().a, 0.65 * Share, 1e-9);
     EXPECT_NEAR(Mark->GetComponentAlpha(), 0.5 * Share, 1e-9);
     EXPECT_TRUE(Text->bLockInteraction) << "the closed window keeps its parts locked";
+    // Each entry below the one before, its square tick box to the left of its text.
+    const Vector4QVL TextBox = Text->GetComponentDimension();
+    const Vector4QVL MarkBox = Mark->GetComponentDimension();
+    EXPECT_GT(TextBox.Y, PreviousTop);
+    PreviousTop = TextBox.Y;
+    EXPECT_NEAR(TextBox.X, Box.X + 0.135 * Box.GetSize().x, 0.01);
+    EXPECT_NEAR(MarkBox.X, Box.X + 0.07 * Box.GetSize().x + 0.55 * Side, 0.01);
+    EXPECT_NEAR(MarkBox.Y, TextBox.Y + 0.15 * Side, 0.01);
+    EXPECT_NEAR(MarkBox.GetSize().x, Side, 0.01);
+    EXPECT_NEAR(MarkBox.GetSize().y, Side, 0.01);
+    EXPECT_EQ(Mark->BaseImage->GetTexture()->GetWidth(), Index < 2 ? 24 : 20);
   }
   EXPECT_FALSE(Icon().bLockInteraction);
   EXPECT_DOUBLE_EQ(Icon().GetComponentAlpha(), 1.0);
@@ -220,7 +238,7 @@ TEST_F(ObjectiveUITest, OnlyAShownObjectiveFlashesItsIcon) {
   EXPECT_GT(Brightest, 0.5);
 }
 
-TEST_F(ObjectiveUITest, ALongTextGrowsTheBoxInStepsUpToTheLimitAndTheNextObjectiveStartsSmall) {
+TEST_F(ObjectiveUITest, ALongTextGrowsTheBoxInStepsUpToTheLimitAndKeepsItUntilTheNextResize) {
   StartAt({{"Act", 0}});
   ObjectiveUI& Objective = Window();
   const double WindowBottom = 0.995 * Level().ScreenManagerNode->ScreenHeight;
@@ -241,10 +259,36 @@ TEST_F(ObjectiveUITest, ALongTextGrowsTheBoxInStepsUpToTheLimitAndTheNextObjecti
   platform::Log::ClearCaptured();
   Objective.SetObjectiveText("T", "Short.", {});
   EXPECT_EQ(CountLog("increasing size"), 0u);
-  EXPECT_NEAR(Objective.ObjectiveBox.GetSize().x, BaseBoxWidth(), 0.01);
+  EXPECT_NEAR(Objective.ObjectiveBox.GetSize().x, BaseBoxWidth() * 1.3, 0.01) << "laid out in the box where it is";
+  EXPECT_EQ(Objective.ObjectiveBody->FontSize, Objective.TextSizes.Body);
   EXPECT_LT(Objective.PaperIndex, 6);
   EXPECT_EQ(ListEntries(), 0);
   EXPECT_EQ(Objective.CurrentNumCheckmarks, 0);
+
+  Objective.HandleResize();
+  EXPECT_NEAR(Objective.ObjectiveBox.GetSize().x, BaseBoxWidth(), 0.01);
+}
+
+TEST_F(ObjectiveUITest, ATextThatEndsTooDeepGrowsTheBoxOnlyUntilItFits) {
+  StartAt({{"Act", 0}});
+  ObjectiveUI& Objective = Window();
+  // The shortest text that no longer fits the base box.
+  std::string Body;
+  size_t Steps = 0;
+  for (int Word = 0; Word < 600 && Steps == 0; ++Word) {
+    Body += "forest ";
+    Objective.HandleResize();
+    platform::Log::ClearCaptured();
+    Objective.SetObjectiveText("T", Body, {});
+    Steps = CountLog("WARNING:  MaxY >= 0.9, increasing size");
+  }
+  ASSERT_GT(Steps, 0u);
+  EXPECT_LT(Steps, 12u);
+  EXPECT_EQ(CountLog("Objective too big!"), 0u);
+  const double Grow = 1.0 + 0.025 * static_cast<double>(Steps);
+  EXPECT_NEAR(Objective.ObjectiveBox.GetSize().x, BaseBoxWidth() * Grow, 0.01);
+  EXPECT_EQ(Objective.ObjectiveBody->FontSize, static_cast<int>(Objective.TextSizes.Body * Grow))
+      << "the text size value grows with the box";
 }
 
 TEST_F(ObjectiveUITest, TheLanguageFixesTheTextSizesWhenTheWindowIsBuilt) {
@@ -282,7 +326,7 @@ TEST_F(ObjectiveUITest, AResizePlacesTheBoxAgainAtTheIconsCorner) {
   EXPECT_NEAR(Paper.W, Box.W, 0.5);
 }
 
-TEST_F(ObjectiveUITest, WithoutTheObjectiveIconAnUpdateLogsOneLineAndChangesNothingElse) {
+TEST_F(ObjectiveUITest, WithoutTheObjectiveIconAnUpdateSetsTheTextsAndLogsOneLine) {
   StartAt({{"Act", 0}});
   Interface().IconUINode->ObjectiveButton = {};
   platform::Log::ClearCaptured();
@@ -290,7 +334,13 @@ TEST_F(ObjectiveUITest, WithoutTheObjectiveIconAnUpdateLogsOneLineAndChangesNoth
   EXPECT_EQ(CountLog("ERROR: InGameUIManagerRef.IconUINode.ObjectiveButton == null"), 1u);
   EXPECT_EQ(platform::Log::Captured().size(), 1u);
   EXPECT_FALSE(Window().bIsObjectiveUIHidden);
-  EXPECT_EQ(Window().TitleText, "OBJECTIVE1_TITLE");
+  EXPECT_EQ(Window().TitleText, "OBJECTIVE5_TITLE");
+  EXPECT_EQ(ListEntries(), 0);
+
+  platform::Log::ClearCaptured();
+  Progress({{"2_NoteSeen", "no"}, {"2_InsideSeen", "no"}});
+  EXPECT_EQ(platform::Log::Captured(), std::vector<std::string>{"ERROR: InGameUIManagerRef.IconUINode.ObjectiveButton == null"});
+  EXPECT_TRUE(Window().bIsObjectiveUIHidden);
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ namespace puzzle_tests {
 class PuzzleSceneTest : public scene_tests::SceneTest {
  protected:
   // Sound files under these names, so that their plays are recorded; before the level starts.
+  // They are short, so quick repeats always find a free player.
   void AddSounds(std::initializer_list<const char*> Names) {
-    for (const char* Name : Names) AddSound(std::string("Audio/Sound/SFX/") + Name + ".wav", 1.0);
+    for (const char* Name : Names) AddSound(std::string("Audio/Sound/SFX/") + Name + ".wav", 0.05);
   }
 
   // Puzzle store values on disk before the level reads the save files.

@@ -1,0 +1,147 @@
+#include <string>
+#include <vector>
+
+#include "tests/Scripts/Scene/HomeScreen/HomeMenuTest.h"
+
+namespace home_menu_tests {
+namespace {
+
+// Times of a change of page are checked a little before and a little after the moment they
+// name, on fine frames measured from the press.
+constexpr double Margin = 0.005;
+
+class HomeMenuPageFadesTest : public HomeMenuTest {
+ protected:
+  // Steps on to just before (or just after) a moment counted from the press.
+  void StepTo(double Moment, bool bAfter) {
+    const double Target = Moment + (bAfter ? Margin : -Margin);
+    StepFine(Target - Elapsed);
+    Elapsed = Target;
+  }
+
+  void PressAndStartCounting(const std::string& ID) {
+    Press(ID);
+    Elapsed = 0.0;
+  }
+
+  double Elapsed = 0.0;
+};
+
+TEST_F(HomeMenuPageFadesTest, AtSetUpTheOtherPagesAreHiddenAndLockedWithinAFewFramesAndNoChangeIsMarked) {
+  HomeScreenUI& Home = OpenHome({.bIsMobile = false});
+  StepFrames(20);
+  EXPECT_FALSE(Home.bIsTransitioning);
+  for (const char* ID : {"SettingsBackgroundImage", "SettingsTitleText", "SettingsDisplayRowImage5",
+                         "LanguageText_English", "SettingsDifficultyText_0", "SubtitlesCheckMarkImage",
+                         "SettingsBackArrowImage", "StartBackgroundImage", "StartRowMessageText", "DifficultyText_0",
+                         "StartGoText", "StartGoLabelImage"}) {
+    EXPECT_NEAR(ShownAlpha(ID), 0.0, 1e-9) << ID;
+  }
+  for (const char* ID : {"SettingsButtonBackTapRect", "BrightnessSlider", "LanguageArrowLeft", "FullscreenCheckMark",
+                         "StartButtonGoTapRect", "DifficultyArrowRight"}) {
+    EXPECT_FALSE(Component(ID)->IsVisible()) << ID;
+    EXPECT_TRUE(IsLocked(ID)) << ID;
+  }
+  EXPECT_NEAR(ShownAlpha("MainButtonText0"), 1.0, 1e-9) << "the main page shows";
+}
+
+TEST_F(HomeMenuPageFadesTest, MainToSettingsRunsBothChainsStepByStepAndTheControlsWaitForTheEnd) {
+  struct Case {
+    DeviceSetup Device;
+    double SettingsStart;  // main buttons x 0.06075 s
+    int SettingsSteps;     // display rows + 5
+  };
+  const std::vector<Case> Cases{{{.bIsMobile = true}, 4 * 0.06075, 9}, {{.bIsMobile = false}, 5 * 0.06075, 11}};
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.SettingsSteps);
+    HomeScreenUI& Home = OpenHomeAndWait(Each.Device);
+    const double BackButtonStep = Each.SettingsStart + (Each.SettingsSteps - 1) * 0.045;
+    const double End = Each.SettingsStart + Each.SettingsSteps * 0.045;
+
+    PressAndStartCounting("MainButtonTapRect1");
+    EXPECT_TRUE(Home.bIsTransitioning);
+    EXPECT_TRUE(IsLocked("MainButtonTapRect0")) << "every main button locks at the first step";
+    EXPECT_TRUE(IsLocked("MainButtonTapRect3"));
+    StepTo(0.1, false);
+    Press("MainButtonTapRect0");
+
+    StepTo(Each.SettingsStart, false);
+    EXPECT_TRUE(IsLocked("BrightnessSlider"));
+    EXPECT_TRUE(IsLocked("CBCheckMark"));
+    StepTo(Each.SettingsStart, true);
+    EXPECT_FALSE(IsLocked("BrightnessSlider")) << "unlocked at the settings page's first step";
+    EXPECT_FALSE(IsLocked("CBCheckMark"));
+    EXPECT_FALSE(Component("CBCheckMark")->IsVisible()) << "shown only at its row's step";
+    StepTo(Each.SettingsStart + 4 * 0.045, true);  // the colour-blind row
+    ASSERT_TRUE(Component("CBCheckMark")->IsVisible());
+    const bool bColourBlindBefore = Home.bColorBlindMode;
+    Press("CBCheckMark");
+    EXPECT_EQ(Home.bColorBlindMode, bColourBlindBefore) << "the controls ignore input until the change has ended";
+
+    StepTo(BackButtonStep, false);
+    EXPECT_TRUE(IsLocked("SettingsButtonBackTapRect"));
+    StepTo(BackButtonStep, true);
+    EXPECT_FALSE(IsLocked("SettingsButtonBackTapRect"));
+    EXPECT_TRUE(Component("SettingsButtonBackTapRect")->IsVisible());
+    StepTo(End, false);
+    EXPECT_TRUE(Home.bIsTransitioning);
+    StepTo(End, true);
+    EXPECT_FALSE(Home.bIsTransitioning);
+    Press("CBCheckMark");
+    EXPECT_NE(Home.bColorBlindMode, bColourBlindBefore);
+
+    StepSeconds(0.5);
+    EXPECT_NEAR(ShownAlpha("StartGoText"), 0.0, 1e-9) << "the press during the fade-out went nowhere";
+    EXPECT_NEAR(ShownAlpha("SettingsBackgroundImage"), 1.0, 1e-9);
+    EXPECT_NEAR(ShownAlpha("MainButtonText0"), 0.0, 1e-9);
+  }
+}
+
+TEST_F(HomeMenuPageFadesTest, SettingsBackToMainUnlocksTheMainButtonsAtTheirLastStep) {
+  HomeScreenUI& Home = OpenHomeAndWait();
+  Press("MainButtonTapRect1");
+  StepSeconds(0.9);
+
+  PressAndStartCounting("SettingsButtonBackTapRect");
+  EXPECT_TRUE(Home.bIsTransitioning);
+  StepTo(0.36, true);
+  EXPECT_TRUE(IsLocked("SettingsButtonBackTapRect")) << "locked at the last step of the fade-out";
+  EXPECT_FALSE(Component("SettingsButtonBackTapRect")->IsVisible());
+  StepTo(0.58725, false);
+  EXPECT_TRUE(IsLocked("MainButtonTapRect0"));
+  StepTo(0.58725, true);
+  EXPECT_FALSE(IsLocked("MainButtonTapRect0"));
+  EXPECT_FALSE(IsLocked("MainButtonTapRect3"));
+  StepTo(0.648, false);
+  EXPECT_TRUE(Home.bIsTransitioning);
+  StepTo(0.648, true);
+  EXPECT_FALSE(Home.bIsTransitioning);
+  StepSeconds(0.5);
+  EXPECT_NEAR(ShownAlpha("SettingsBackgroundImage"), 0.0, 1e-9);
+  EXPECT_NEAR(ShownAlpha("MainButtonLabel0"), 1.0, 1e-9) << "a button's label fades with it";
+}
+
+TEST_F(HomeMenuPageFadesTest, TheStartPagesButtonsActFromTheFirstStepOfItsFadeIn) {
+  HomeScreenUI& Home = OpenHomeAndWait();
+  PressAndStartCounting("MainButtonTapRect0");
+  StepTo(0.243, false);
+  EXPECT_TRUE(IsLocked("StartButtonGoTapRect"));
+  StepTo(0.243, true);
+  EXPECT_FALSE(IsLocked("StartButtonGoTapRect"));
+  EXPECT_FALSE(IsLocked("StartButtonBackTapRect"));
+  EXPECT_FALSE(IsLocked("DifficultyArrowLeft"));
+  StepTo(0.3, false);
+  EXPECT_TRUE(Home.bIsTransitioning);
+  Press("StartButtonGoTapRect");
+  EXPECT_TRUE(IsLocked("StartButtonGoTapRect")) << "the start of play locks everything";
+  EXPECT_TRUE(IsLocked("MainButtonTapRect0"));
+  StepTo(0.468, false);
+  EXPECT_TRUE(Home.bIsTransitioning);
+  StepTo(0.468, true);
+  EXPECT_FALSE(Home.bIsTransitioning);
+  StepSeconds(1.2);
+  EXPECT_EQ(Tree().GetLevelName(), LevelNames::InGame);
+}
+
+}  // namespace
+}  // namespace home_menu_tests
