@@ -154,10 +154,6 @@ void FadeComponent(BaseGameScene& Scene, const std::string& ID, double NewAlpha,
   Effects->AlphaFadeComponent(Ref<Base2D>(&Scene), Ref<BaseComponent>(Component), NewAlpha, Seconds);
 }
 
-void SetAlpha(BaseGameScene& Scene, const std::string& ID, double NewAlpha) {
-  if (BaseComponent* Component = Scene.GetComponentByName(ID)) Component->SetComponentAlpha(NewAlpha);
-}
-
 void AfterDelay(BaseGameScene& Scene, double Seconds, std::function<void()> Step) {
   platform::SceneTree* Tree = Scene.GetTree();
   if (Tree == nullptr) {

@@ -66,7 +66,6 @@ void ShowRemark(BaseGameScene& Scene, const std::string& Key, double Seconds, co
 
 // Fades a registered component of the scene; a component that is gone by then is left alone.
 void FadeComponent(BaseGameScene& Scene, const std::string& ID, double NewAlpha, double Seconds);
-void SetAlpha(BaseGameScene& Scene, const std::string& ID, double NewAlpha);
 // A step of a timed sequence; dropped when the scene has been deleted meanwhile.
 void AfterDelay(BaseGameScene& Scene, double Seconds, std::function<void()> Step);
 

@@ -3,4 +3,11 @@
 // Each group of scenes registers its own numbers; one line per group.
 void RegisterAllSceneScripts() {
   RegisterPuzzleSceneScripts();
+  RegisterAct0SceneScripts();
+  RegisterAct1OfficeSceneScripts();
+  RegisterAct1BackSceneScripts();
+  RegisterAct2VisitorSceneScripts();
+  RegisterAct1TunnelSceneScripts();
+  RegisterStoryCloseUpSceneScripts();
+  RegisterLaterPuzzleSceneScripts();
 }

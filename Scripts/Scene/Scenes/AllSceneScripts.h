@@ -6,3 +6,17 @@ void RegisterAllSceneScripts();
 
 // The puzzle screens.
 void RegisterPuzzleSceneScripts();
+// The rooms and close-ups of the ranger's house (Act 0).
+void RegisterAct0SceneScripts();
+// The grounds, front rooms and desk close-ups of the Act 1 ranger station.
+void RegisterAct1OfficeSceneScripts();
+// The back rooms of the Act 1 ranger station: the coffee corner, the fax and the office.
+void RegisterAct1BackSceneScripts();
+// The Act 2 visitor centre: entrance hall, front desk, drawer cabinet, display cases, office.
+void RegisterAct2VisitorSceneScripts();
+// The Act 1 utility tunnel: its rooms and the missing-person report.
+void RegisterAct1TunnelSceneScripts();
+// The story close-ups of acts 2 and 3: the vending machine, the magazine and two notes.
+void RegisterStoryCloseUpSceneScripts();
+// The later puzzle screens of acts 1 to 3 on their shared frame.
+void RegisterLaterPuzzleSceneScripts();

@@ -18,7 +18,7 @@ Scene12::Scene12() {
   HighARMaxGlobalShiftY = -0.02;
   CloseUpSound = "sfx_item_takemisc_03";
   CloseUpSoundVolume = 0.25;
-  ForegroundRemark = Remark{"INGAMETEXT_741", 4.4};
+  ForegroundRemark = Remark{"INGAMETEXT_741", 4.4, "", false};
 }
 
 void Scene12::Ready() {

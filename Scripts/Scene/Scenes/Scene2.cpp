@@ -19,10 +19,10 @@ Scene2::Scene2() {
   BackSceneNum = 1;
   CloseUpSound = "sfx_item_takebook_04";
   CloseUpSoundVolume = 0.15;
-  ForegroundRemark = Remark{"INGAMETEXT_755", 4.0};
+  ForegroundRemark = Remark{"INGAMETEXT_755", 4.0, "", false};
   // The camera lying on the book, as long as it has not been taken.
   SetCloseUpOverlay({"storyelement_polaroid", "scene2_book_polaroid.png", Box(0.55, 0.5, 0.8, 0.8),
-                     [this] { return !HasCamera(); }});
+                     [this] { return !HasCamera(); }, 0.15, 0.8, 0.2});
 }
 
 bool Scene2::HasCamera() const { return act0::ReadFlag(*this, "HasCamera"); }

@@ -1,6 +1,7 @@
 #include "Scripts/Scene/Scenes/Scene9.h"
 
 #include "Scripts/Components/General/BaseComponent.h"
+#include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Scene/Scenes/Act0Rooms.h"
 
 using act0::Box;

@@ -59,7 +59,7 @@ TEST_F(AlbumCloseUpTest, ATappedPhotoIsLiftedStraightenedAndPutBackByTheX) {
   EXPECT_FALSE(Album().bIsAnimatingAlbum);
   EXPECT_TRUE(Album().bIsWindowOpen) << "taps during the lift are dropped";
   EXPECT_DOUBLE_EQ(Scale(1), 3.1);
-  ExpectNear(At(1), Centre(), 0.01, "at the album centre");
+  ExpectPointNear(At(1), Centre(), 0.01, "at the album centre");
   EXPECT_DOUBLE_EQ(Rotation(1), 0.0);
   EXPECT_DOUBLE_EQ(TapeAlpha(1), 0.0);
   EXPECT_DOUBLE_EQ(Album().CloseUpCover->GetComponentAlpha(), 0.4);
@@ -86,7 +86,7 @@ TEST_F(AlbumCloseUpTest, ATappedPhotoIsLiftedStraightenedAndPutBackByTheX) {
   EXPECT_EQ(Played("sfx_puzzle_paper_01"), 1);
   EXPECT_EQ(Album().FocusedPolImageInt, -1);
   EXPECT_DOUBLE_EQ(Scale(1), 1.0);
-  ExpectNear(At(1), Resting, 0.01, "back in its slot");
+  ExpectPointNear(At(1), Resting, 0.01, "back in its slot");
   EXPECT_DOUBLE_EQ(Rotation(1), 0.5);
   EXPECT_NEAR(TapeAlpha(1), 0.775, 1e-9);
   EXPECT_DOUBLE_EQ(Album().CloseUpCover->GetComponentAlpha(), 0.0);
@@ -102,17 +102,17 @@ TEST_F(AlbumCloseUpTest, AZoomedPhotoPansWithinItsBoundaryAndRemembersWhereItWas
   OpenAlbum();
   OpenCloseUp(0);
   Pan({300.0, 200.0});
-  ExpectNear(At(0), Centre(), 0.01, "at 3.1 a pan does not move the photo");
+  ExpectPointNear(At(0), Centre(), 0.01, "at 3.1 a pan does not move the photo");
 
   ClickZoom();
   EXPECT_TRUE(Album().bIsZoomedIn);
   EXPECT_DOUBLE_EQ(Scale(0), 6.2);
   EXPECT_EQ(ZoomFace(), "Button_CloseUp_ZoomOut_Normal.png");
-  ExpectNear(At(0), Centre(), 0.01, "zoomed at the centre");
+  ExpectPointNear(At(0), Centre(), 0.01, "zoomed at the centre");
   Pan({3000.0, 3000.0});
-  ExpectNear(At(0), ScreenPoint({0.84, 0.89}), 0.01, "the boundary's far corner");
+  ExpectPointNear(At(0), ScreenPoint({0.84, 0.89}), 0.01, "the boundary's far corner");
   Pan({-3000.0, -3000.0});
-  ExpectNear(At(0), ScreenPoint({0.21, 0.11}), 0.01, "the boundary's near corner");
+  ExpectPointNear(At(0), ScreenPoint({0.21, 0.11}), 0.01, "the boundary's near corner");
   Pan({200.0, 150.0});
   const Vec2 Panned = At(0);
 
@@ -123,21 +123,21 @@ TEST_F(AlbumCloseUpTest, AZoomedPhotoPansWithinItsBoundaryAndRemembersWhereItWas
   OpenCloseUp(0);
   EXPECT_TRUE(Album().bIsZoomedIn);
   EXPECT_DOUBLE_EQ(Scale(0), 6.2);
-  ExpectNear(At(0), Panned, 0.01, "reopened where it was panned");
+  ExpectPointNear(At(0), Panned, 0.01, "reopened where it was panned");
 
   // Out and in again returns to the panned place; right after zooming in it is the centre.
   ClickZoom();
   EXPECT_FALSE(Album().bIsZoomedIn);
   EXPECT_DOUBLE_EQ(Scale(0), 3.1);
-  ExpectNear(At(0), Centre(), 0.01, "zoomed out at the centre");
+  ExpectPointNear(At(0), Centre(), 0.01, "zoomed out at the centre");
   EXPECT_EQ(ZoomFace(), "Button_CloseUp_ZoomIn_Normal.png");
   ClickZoom();
-  ExpectNear(At(0), Panned, 0.01, "zoomed in where it was");
+  ExpectPointNear(At(0), Panned, 0.01, "zoomed in where it was");
   ClickPart("AlbumCloseUpXButton");
   StepSeconds(0.5);
   OpenCloseUp(0);
   EXPECT_DOUBLE_EQ(Scale(0), 6.2);
-  ExpectNear(At(0), Centre(), 0.01, "left right after zooming in");
+  ExpectPointNear(At(0), Centre(), 0.01, "left right after zooming in");
 
   // Nothing of it is saved: a new level opens the photo at 3.1.
   StopLevel();
@@ -146,7 +146,7 @@ TEST_F(AlbumCloseUpTest, AZoomedPhotoPansWithinItsBoundaryAndRemembersWhereItWas
   OpenCloseUp(0);
   EXPECT_FALSE(Album().bIsZoomedIn);
   EXPECT_DOUBLE_EQ(Scale(0), 3.1);
-  ExpectNear(At(0), Centre(), 0.01, "a new level");
+  ExpectPointNear(At(0), Centre(), 0.01, "a new level");
 }
 
 TEST_F(AlbumCloseUpTest, TheArrowsStepToTheNeighboursKeepingTheirTiltAndTurnThePageAtTheEdge) {
@@ -166,13 +166,13 @@ TEST_F(AlbumCloseUpTest, TheArrowsStepToTheNeighboursKeepingTheirTiltAndTurnTheP
     EXPECT_EQ(Played("sfx_paper_turn_01"), Next);
     EXPECT_EQ(Album().FocusedPolImageInt, Next);
     EXPECT_FALSE(Album().bIsAnimatingAlbum);
-    ExpectNear(At(Next), Centre(), 0.01, "the neighbour at the centre");
+    ExpectPointNear(At(Next), Centre(), 0.01, "the neighbour at the centre");
     EXPECT_DOUBLE_EQ(Scale(Next), 3.1);
     EXPECT_DOUBLE_EQ(Scale(Next - 1), 1.0);
     EXPECT_DOUBLE_EQ(Frame(Next - 1)->GetComponentAlpha(), 1.0);
     EXPECT_NEAR(TapeAlpha(Next - 1), 0.775, 1e-9);
   }
-  ExpectNear(At(0), Resting0, 0.01, "the first photo went back to its slot");
+  ExpectPointNear(At(0), Resting0, 0.01, "the first photo went back to its slot");
   EXPECT_DOUBLE_EQ(Rotation(3), 0.4) << "a photo stepped to keeps its tilt";
   EXPECT_DOUBLE_EQ(ArrowFaceAlpha(Album().CloseUpLeftArrow.Get()), 1.0);
 
@@ -184,7 +184,7 @@ TEST_F(AlbumCloseUpTest, TheArrowsStepToTheNeighboursKeepingTheirTiltAndTurnTheP
   EXPECT_EQ(Album().FocusedPolImageInt, 4);
   EXPECT_EQ(Frame(3), nullptr) << "gone with its page";
   EXPECT_EQ(Part("AlbumImage0"), nullptr);
-  ExpectNear(At(4), Centre(), 0.01, "photo 4 at the centre");
+  ExpectPointNear(At(4), Centre(), 0.01, "photo 4 at the centre");
   EXPECT_DOUBLE_EQ(Rotation(4), -0.3);
   EXPECT_TRUE(IsLocked("AlbumCloseUpRightArrowButton"));
   EXPECT_DOUBLE_EQ(Part("AlbumCloseUpRightArrowButton")->GetComponentAlpha(), 0.0);
@@ -196,7 +196,7 @@ TEST_F(AlbumCloseUpTest, TheArrowsStepToTheNeighboursKeepingTheirTiltAndTurnTheP
   StepSeconds(0.7);
   EXPECT_EQ(Album().CurrentPage, 0);
   EXPECT_EQ(Album().FocusedPolImageInt, 3);
-  ExpectNear(At(3), Centre(), 0.01, "back on the first page");
+  ExpectPointNear(At(3), Centre(), 0.01, "back on the first page");
 }
 
 TEST_F(AlbumCloseUpTest, TheBackdropClosesTheWindowAndTheCloseUpComesBackWithIt) {
@@ -235,14 +235,14 @@ TEST_F(AlbumCloseUpTest, APhotoTakenDuringACloseUpEndsItAtOnceEvenMidAnimation) 
     EXPECT_EQ(Album().FocusedPolImageInt, -1);
     EXPECT_FALSE(Album().bIsAnimatingAlbum);
     EXPECT_DOUBLE_EQ(Scale(1), 1.0);
-    ExpectNear(At(1), RestingCentre(1), 0.01, "back in its slot at once");
+    ExpectPointNear(At(1), RestingCentre(1), 0.01, "back in its slot at once");
     EXPECT_NEAR(TapeAlpha(1), 0.775, 1e-9);
     EXPECT_DOUBLE_EQ(Album().CloseUpCover->GetComponentAlpha(), 0.0);
     for (const std::string& Control : Controls) EXPECT_DOUBLE_EQ(Part(Control)->GetComponentAlpha(), 0.0) << Control;
     EXPECT_DOUBLE_EQ(Part("AlbumArrowRightButton")->GetComponentAlpha(), 1.0);
     ASSERT_NE(Frame(2), nullptr);
     StepSeconds(1.0);
-    ExpectNear(At(1), RestingCentre(1), 0.01, "nothing of the old sequence moves it later");
+    ExpectPointNear(At(1), RestingCentre(1), 0.01, "nothing of the old sequence moves it later");
     OpenAlbum();
     for (const std::string& Control : Controls) EXPECT_FALSE(Part(Control)->IsVisible()) << Control;
     EXPECT_FALSE(IsLocked("ScreenshotButton_2"));
@@ -273,7 +273,7 @@ TEST_F(AlbumFingerTest, APinchAtMostTenPercentPastTheCloseUpSnapsBackAndAWiderOn
   ASSERT_TRUE(Album().bUseMultitouch);
   ButtonRectDragComponent& Area = *Album().ScreenshotButtonUpClose;
   EXPECT_DOUBLE_EQ(Area.ComponentScale.x, 3.1);
-  ExpectNear(Area.GetComponentPosition(), At(0), 0.01, "the drag area sits on the photo");
+  ExpectPointNear(Area.GetComponentPosition(), At(0), 0.01, "the drag area sits on the photo");
 
   PinchBy(3.3 / 3.1);
   EXPECT_NEAR(Scale(0), 3.3, 0.01);
@@ -281,7 +281,7 @@ TEST_F(AlbumFingerTest, APinchAtMostTenPercentPastTheCloseUpSnapsBackAndAWiderOn
   StepSeconds(0.2);
   EXPECT_FALSE(Album().bIsAnimatingAlbum);
   EXPECT_DOUBLE_EQ(Scale(0), 3.1);
-  ExpectNear(At(0), Centre(), 0.01, "snapped back to the centre");
+  ExpectPointNear(At(0), Centre(), 0.01, "snapped back to the centre");
   EXPECT_EQ(ZoomFace(), "Button_CloseUp_ZoomIn_Normal.png");
 
   PinchBy(3.5 / 3.1);

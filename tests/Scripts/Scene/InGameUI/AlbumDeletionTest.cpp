@@ -73,7 +73,7 @@ TEST_F(AlbumDeletionTest, ThrowingTheLastPhotoAwayAloneOnItsPageTurnsBackAtOnce)
   EXPECT_FALSE(Album().bIsAnimatingAlbum);
   EXPECT_EQ(Part("PolImage8TEMP"), nullptr);
   EXPECT_DOUBLE_EQ(Scale(7), 3.1);
-  ExpectNear(At(7), Centre(), 0.01, "photo 7 came in from the left");
+  ExpectPointNear(At(7), Centre(), 0.01, "photo 7 came in from the left");
   EXPECT_TRUE(IsLocked("AlbumCloseUpRightArrowButton"));
   EXPECT_FALSE(IsLocked("AlbumCloseUpLeftArrowButton"));
 }
@@ -88,12 +88,12 @@ TEST_F(AlbumDeletionTest, TheLaterPhotosMoveDownOnePlaceOnScreenAndInTheRecords)
     StepSeconds(0.9);
     EXPECT_EQ(Album().NumberOfScreenshots, 5);
     EXPECT_EQ(Album().FocusedPolImageInt, Deleted);
-    ExpectNear(At(Deleted), Centre(), 0.01, "the next photo took its place in the close-up");
+    ExpectPointNear(At(Deleted), Centre(), 0.01, "the next photo took its place in the close-up");
     // The first photo of the next page moved into slot 3 with the look of page 0, slot 3.
     const ImageComponent* Moved = Frame(3);
     ASSERT_NE(Moved, nullptr);
     if (Deleted == 2) {
-      ExpectNear(At(3), RestingCentre(3), 0.01, "old photo 4 in slot 3");
+      ExpectPointNear(At(3), RestingCentre(3), 0.01, "old photo 4 in slot 3");
       EXPECT_DOUBLE_EQ(Scale(3), 1.0);
     }
     EXPECT_DOUBLE_EQ(*Moved->BaseImage->GetMaterial()->GetFloat("x2_Constant"), 1.25 * 0.04);
@@ -115,7 +115,7 @@ TEST_F(AlbumDeletionTest, TheLaterPhotosMoveDownOnePlaceOnScreenAndInTheRecords)
     ClickPart("AlbumCloseUpXButton");
     StepSeconds(0.6);
     for (int Photo = 0; Photo < 4; ++Photo) {
-      ExpectNear(At(Photo), RestingCentre(Photo), 0.01, "photo " + std::to_string(Photo));
+      ExpectPointNear(At(Photo), RestingCentre(Photo), 0.01, "photo " + std::to_string(Photo));
       EXPECT_DOUBLE_EQ(Scale(Photo), 1.0);
     }
     EXPECT_EQ(Part("PolImage3_Attachment0")->GetComponentAlpha(), 1.0) << "a clip";

@@ -56,7 +56,7 @@ TEST_F(AlbumPhotoTest, EachRecordDecidesFrameTiltAndTapesAndAnUnsetOneIsStoredAs
   const Vector4QVL Box = Clipped->GetComponentDimension();
   const Vector4QVL ClipBox = Clip->GetComponentDimension();
   const Vec2 Size = Box.GetSize();
-  ExpectNear(ClipBox.GetCenter(), {Box.X + 0.215 * Size.x, Box.Y + 0.8925 * Size.y}, 2.0, "the clip's centre");
+  ExpectPointNear(ClipBox.GetCenter(), {Box.X + 0.215 * Size.x, Box.Y + 0.8925 * Size.y}, 2.0, "the clip's centre");
   EXPECT_NEAR(ClipBox.GetSize().x, 0.99 * 0.215 * Size.x, 0.5);
   EXPECT_NEAR(ClipBox.GetSize().y, 1.95 * 0.265 * Size.y, 0.5);
   EXPECT_DOUBLE_EQ(Album().CachedPolImageBaseRots.at(18), 0.3);
@@ -100,7 +100,7 @@ TEST_F(AlbumPhotoTest, APhotoWithoutAReadableFileShowsAPlainFrameThatCannotBeOpe
     EXPECT_TRUE(AttachmentPictures(Photo).empty());
     EXPECT_DOUBLE_EQ(Rotation(Photo), 0.0) << "untilted";
     EXPECT_EQ(MaterialOf(Frame(Photo)), nullptr) << "no warp";
-    ExpectNear(At(Photo), RestingCentre(Photo), 0.01, "placed like any other");
+    ExpectPointNear(At(Photo), RestingCentre(Photo), 0.01, "placed like any other");
   }
   EXPECT_TRUE(LogContains("ERROR: Couldn't load screenshot at GlobalIndex 0 with hash ../escaped"));
   EXPECT_TRUE(LogContains("ERROR: Couldn't load screenshot at GlobalIndex 1 with hash missing"));

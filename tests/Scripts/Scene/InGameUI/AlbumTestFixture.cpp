@@ -152,7 +152,7 @@ void AlbumTest::TakePhoto(const std::string& Data) {
   Album().UpdateAlbumOnScreenshot(Count);
 }
 
-void ExpectNear(Vec2 Actual, Vec2 Expected, double Tolerance, const std::string& What) {
+void ExpectPointNear(Vec2 Actual, Vec2 Expected, double Tolerance, const std::string& What) {
   EXPECT_NEAR(Actual.x, Expected.x, Tolerance) << What;
   EXPECT_NEAR(Actual.y, Expected.y, Tolerance) << What;
 }

@@ -39,7 +39,7 @@ class AlbumTest : public SceneTest {
   platform::Vec2 CentreOfPart(const std::string& ID) const;
   // A mouse click on the centre of a registered component.
   void ClickPart(const std::string& ID);
-  // Taps photo Photo's tap area and waits for the close-up to settle.
+  // Clicks photo Photo's tap area and waits for the close-up to settle.
   void OpenCloseUp(int Photo);
   static int Played(const std::string& Sound);
   // Where photos are: the album centre, a frame's centre, scale and rotation (degrees, not
@@ -59,6 +59,6 @@ class AlbumTest : public SceneTest {
   void TakePhoto(const std::string& Data = "0.0,1,1");
 };
 
-void ExpectNear(platform::Vec2 Actual, platform::Vec2 Expected, double Tolerance, const std::string& What);
+void ExpectPointNear(platform::Vec2 Actual, platform::Vec2 Expected, double Tolerance, const std::string& What);
 
 }  // namespace scene_tests

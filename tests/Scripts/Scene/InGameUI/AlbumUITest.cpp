@@ -187,7 +187,9 @@ TEST_F(AlbumTest, ANewLevelOpensTheAlbumAtTheStoredPage) {
 }
 
 TEST_F(AlbumTest, AWideWindowRaisesAndShrinksTheBookAndThePhotosFollow) {
-  StartWithPhotos(1);
+  StartWithPhotos(2);
+  OpenAlbum();
+  OpenCloseUp(1);
   const ScreenManager& Screens = *Level().ScreenManagerNode;
   struct Case {
     platform::Vec2i Window;
@@ -209,9 +211,12 @@ TEST_F(AlbumTest, AWideWindowRaisesAndShrinksTheBookAndThePhotosFollow) {
     EXPECT_NEAR(Page.GetCenter().y, Plain.GetCenter().y - Each.Raise * Size.y, 1.0);
     EXPECT_NEAR(Page.GetCenter().x, Plain.GetCenter().x, 1.0);
     const Vector4QVL Shadow = Part("AlbumShadow")->GetComponentDimension();
-    ExpectNear(Shadow.GetCenter(), Page.GetCenter(), 1.0, "the shadow takes the page's box");
+    ExpectPointNear(Shadow.GetCenter(), Page.GetCenter(), 1.0, "the shadow takes the page's box");
     EXPECT_NEAR(Shadow.Z - Shadow.X, Page.Z - Page.X, 1.0);
     EXPECT_NEAR(Frame(0)->GetComponentDimension().GetSize().x, 0.325 * (Page.Z - Page.X), 1.0);
+    ExpectPointNear(At(0), RestingCentre(0), 0.01, "the page's photo in its slot");
+    ExpectPointNear(At(1), Centre(), 0.01, "the photo in close-up at the album centre");
+    EXPECT_DOUBLE_EQ(Scale(1), 3.1);
   }
 }
 

@@ -1,0 +1,14 @@
+#include <memory>
+
+#include "Scripts/Scene/Scenes/AllSceneScripts.h"
+#include "Scripts/Scene/Scenes/Scene22.h"
+#include "Scripts/Scene/Scenes/Scene23.h"
+#include "Scripts/Scene/Scenes/Scene99.h"
+#include "Scripts/Scene/Scenes/SceneScripts.h"
+
+// One line per puzzle screen.
+void RegisterLaterPuzzleSceneScripts() {
+  SceneScripts::Register(22, [] { return std::make_unique<Scene22>(); });
+  SceneScripts::Register(23, [] { return std::make_unique<Scene23>(); });
+  SceneScripts::Register(99, [] { return std::make_unique<Scene99>(); });
+}

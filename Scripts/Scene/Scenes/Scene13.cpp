@@ -1,0 +1,17 @@
+#include "Scripts/Scene/Scenes/Scene13.h"
+
+#include <string>
+
+#include "Scripts/Scene/Scenes/Act0Rooms.h"
+
+Scene13::Scene13() {
+  SceneNum = 13;
+  BackSceneNum = 10;
+}
+
+void Scene13::Ready() {
+  BaseAct0ExteriorScenes::Ready();
+  act0::LoadHotspot(
+      *this, act0::Box(0.55, 0.35, 0.95, 0.85), [this](const std::string&) { TransitionToScene(14); },
+      "Scene13To14");
+}

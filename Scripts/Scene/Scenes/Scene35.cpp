@@ -1,0 +1,214 @@
+#include "Scripts/Scene/Scenes/Scene35.h"
+
+#include "Platform/Core/SceneTree.h"
+#include "Scripts/Components/Media/Image/ImageComponent.h"
+#include "Scripts/Components/Media/Image/SpriteComponent.h"
+#include "Scripts/Manager/ComponentManager.h"
+#include "Scripts/Scene/Scenes/Act1BackRooms.h"
+
+using platform::Ref;
+
+namespace {
+
+constexpr const char* LightsOnBase = "Base_lightson";
+constexpr const char* LightsOffBase = "Base_lightsoff";
+constexpr const char* FaxLight = "faxlight";
+constexpr const char* PaperHalf = "paperhalf";
+constexpr const char* CoffeeSpriteID = "coffeesprite";
+constexpr const char* DripSpriteID = "coffeedrip";
+constexpr const char* SteamSpriteID = "coffeesteam";
+
+const Vector4QVL CoffeeCornerArea{0.12, 1.0 / 0.52, 0.28, 1.0 / 0.8};
+const Vector4QVL FaxMachineArea{0.6, 1.0 / 0.86, 0.38, 1.0 / 0.7};
+const Vector4QVL FaxLightRect{0.74, 1.0 / 0.76, 0.45, 1.0 / 0.48};
+const Vector4QVL FaxPaperRect{0.64, 1.0 / 0.82, 0.3, 1.0 / 0.46};
+const Vector4QVL CoffeeMachineRect{0.2, 1.0 / 0.46, 0.3, 1.0 / 0.78};
+const Vector4QVL CoffeeSpriteRect{0.27, 1.0 / 0.4, 0.52, 1.0 / 0.74};
+const Vector4QVL SteamSpriteRect{0.25, 1.0 / 0.43, 0.3, 1.0 / 0.56};
+
+constexpr int PaperFadeStep = 6;
+constexpr int LastBlinkStep = 9;
+constexpr double PaperFadeTime = 0.9;
+constexpr double DripBrightness = 0.35;
+constexpr double BrewedAlpha = 1.0;
+constexpr double SteamAlpha = 0.85;
+constexpr double PowerOffSoundFade = 0.7;
+constexpr double SteamFadeOut = 3.5;
+constexpr double DarkBaseFadeIn = 0.15;
+
+}  // namespace
+
+Scene35::Scene35() : BaseAct1InteriorScenes("Scene35") {
+  SceneNum = 35;
+  BackSceneNum = 33;
+  bShouldAutoLoadImage = false;
+}
+
+void Scene35::Ready() {
+  BaseAct1InteriorScenes::Ready();
+  const bool bLightsOn = Act1Back::IsPowerOn(*this);
+  if (bLightsOn) Act1Back::PlayBuzzingLights(*this, Act1Back::CoffeeCornerPitch);
+  if (CameFromWhichScene == 91 && bLightsOn && Act1Back::MainKeyIs(*this, "1_JustLeftFax", "yes") &&
+      Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes")) {
+    Act1Back::SetMainKey(*this, "1_JustLeftFax", "no");
+    UpdateObjectiveText(true);
+  }
+  if (bLightsOn) {
+    LoadLightsOnImages();
+  } else {
+    LoadLightsOffImages();
+  }
+  LoadHotspots();
+  if (CameFromWhichScene == 36 && bLightsOn && Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "on") &&
+      Act1Back::MainKeyIs(*this, "1_FaxMachine", "no")) {
+    StartPowerTripSequence();
+  }
+}
+
+void Scene35::LoadLightsOnImages() {
+  Act1Back::LoadBase(*this, "scene35_lightson.png", LightsOnBase);
+  const bool bFuseSolved = Act1Back::MainKeyIs(*this, "1_Fusebox", "solved");
+  const bool bFaxHalf = Act1Back::MainKeyIs(*this, "1_FaxMachine", "half");
+  const bool bFaxFull = Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes");
+  const bool bMachineOff = Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "off");
+  if (Act1Back::MainKeyIs(*this, "1_CoffeeMachineLid", "open")) {
+    Act1Back::LoadPicture(*this, "scene35_lightson_coffeemachinelidopen.png", "coffeemachinelidopen",
+                          CoffeeMachineRect);
+    if (Act1Back::MainKeyIs(*this, "1_Coffee", "placed")) {
+      Act1Back::LoadPicture(*this, "scene35_lightson_coffee.png", "coffee", CoffeeMachineRect);
+    }
+  }
+  if (Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "on")) {
+    Act1Back::LoadPicture(*this, "scene35_lightson_coffeemachineon.png", "coffeemachineon", CoffeeMachineRect);
+  }
+  if (Act1Back::MainKeyIs(*this, "1_CoffeePot", "placed")) {
+    Act1Back::LoadPicture(*this, "scene35_lightson_coffeepot.png", "coffeepot", CoffeeMachineRect);
+  }
+  if (bFaxHalf && bFuseSolved) Act1Back::LoadPicture(*this, "scene35_lightson_paperhalf.png", PaperHalf, FaxPaperRect);
+  if (bFaxHalf && bMachineOff) {
+    Act1Back::StartEndlessBlink(*this, "scene35_lightson_faxlight.png", FaxLight, FaxLightRect);
+  }
+  if (bFaxFull) Act1Back::LoadPicture(*this, "scene35_lightson_paperfull.png", "paperfull", FaxPaperRect);
+  if (bFaxFull || (bFaxHalf && bFuseSolved) || bMachineOff) LoadStillCoffee(BrewedCoffeeFrame);
+}
+
+void Scene35::LoadLightsOffImages() {
+  Act1Back::LoadBase(*this, "scene35_lightsoff.png", LightsOffBase);
+  LoadStillCoffee(CoffeeFrames - 1);
+}
+
+void Scene35::LoadHotspots() {
+  Act1Back::LoadTap(*this, CoffeeCornerArea, "Scene35To36", [this](const std::string& ID) { Scene35To36(ID); });
+  Act1Back::LoadTap(*this, FaxMachineArea, "Scene35To91", [this](const std::string& ID) { Scene35To91(ID); });
+}
+
+void Scene35::Scene35To36(const std::string& /*ComponentID*/) { TransitionToScene(36); }
+
+void Scene35::Scene35To91(const std::string& /*ComponentID*/) { TransitionToScene(91); }
+
+void Scene35::Scene35GetRidOfOldImages() {
+  for (const char* ID : {LightsOnBase, "coffeemachinelidopen", "coffee", "coffeemachineon", "coffeepot", PaperHalf,
+                         FaxLight, "paperfull"}) {
+    if (DoesComponentExistByName(ID)) RemoveComponentByName(ID);
+  }
+}
+
+// Coffee sprites
+
+void Scene35::LoadStillCoffee(int Frame) {
+  ComponentManager* Factory = ComponentManagerRef.Get();
+  if (Factory == nullptr) return;
+  CoffeeSprite = Factory->LoadSpriteFromConstraints(GetAssetPath() + "scene35_coffeebase_sheet.png", CoffeeSpriteRect,
+                                                    12, 25, CoffeeFrames, SpriteAnimLength, Ref<Base2D>(this),
+                                                    CoffeeSpriteID);
+  if (SpriteComponent* Coffee = CoffeeSprite.Get()) Coffee->SetFrame(Frame);
+}
+
+void Scene35::LoadCoffeeAnim() {
+  ComponentManager* Factory = ComponentManagerRef.Get();
+  if (Factory == nullptr) return;
+  const Ref<Base2D> Self(this);
+  CoffeeSprite = Factory->LoadSpriteFromConstraints(GetAssetPath() + "scene35_coffeebase_sheet.png", CoffeeSpriteRect,
+                                                    12, 25, CoffeeFrames, SpriteAnimLength, Self, CoffeeSpriteID);
+  DripSprite = Factory->LoadSpriteFromConstraints(GetAssetPath() + "scene35_coffeedrip_sheet.png", CoffeeSpriteRect, 50,
+                                                  6, CoffeeFrames, SpriteAnimLength, Self, DripSpriteID);
+  SteamSprite = Factory->LoadSpriteFromConstraints(GetAssetPath() + "scene35_coffeesteam_sheet.png", SteamSpriteRect,
+                                                   20, 15, CoffeeFrames, SpriteAnimLength, Self, SteamSpriteID);
+  if (SpriteComponent* Coffee = CoffeeSprite.Get()) Coffee->SetComponentAlpha(0.0);
+  if (SpriteComponent* Drip = DripSprite.Get()) {
+    Drip->SetComponentAlpha(1.0);
+    Drip->SetComponentBrightness(DripBrightness);
+  }
+  if (SpriteComponent* Steam = SteamSprite.Get()) Steam->SetComponentAlpha(0.0);
+}
+
+// The power trip
+
+void Scene35::AfterDelay(double Seconds, void (Scene35::*Step)()) {
+  platform::SceneTree* Tree = GetTree();
+  if (Tree == nullptr) return;
+  Tree->Delay(this, Seconds, [this, Step] {
+    if (!bSceneIsDeleted) (this->*Step)();
+  });
+}
+
+void Scene35::LoadFaxLightAndPaper() {
+  if (!DoesComponentExistByName(FaxLight)) {
+    if (auto* Light = Act1Back::LoadPicture(*this, "scene35_lightson_faxlight.png", FaxLight, FaxLightRect).Get()) {
+      Light->SetComponentAlpha(0.0);
+    }
+  }
+  if (!DoesComponentExistByName(PaperHalf)) {
+    if (auto* Paper = Act1Back::LoadPicture(*this, "scene35_lightson_paperhalf.png", PaperHalf, FaxPaperRect).Get()) {
+      Paper->SetComponentAlpha(0.0);
+    }
+  }
+}
+
+void Scene35::StartPowerTripSequence() {
+  bManuallyLockScene = true;
+  bIsRunningPowerTrip = true;
+  Act1Back::SetMainKey(*this, "1_FaxMachine", "half");
+  Act1Back::SetMainKey(*this, "1_PowerOn", "no");
+  PlayPositionSound("sfx_misc_coffeemaker_01", {0.35, 0.5}, 1.65, false, 0.0, 1.0, SceneNum, true);
+  LoadFaxLightAndPaper();
+  LoadCoffeeAnim();
+  AfterDelay(DelayUntilSpriteAnimsStart, &Scene35::PlaySpriteAnims);
+  AfterDelay(FaxMachineTime + AnimAdditionalTime, &Scene35::Scene35ReceiveFaxPaper);
+  AfterDelay(PowerOffTime + AnimAdditionalTime, &Scene35::Scene35TurnPowerOff);
+}
+
+void Scene35::PlaySpriteAnims() {
+  for (const Ref<SpriteComponent>& Each : {CoffeeSprite, DripSprite, SteamSprite}) {
+    if (SpriteComponent* Sprite = Each.Get()) Sprite->PlayAnim();
+  }
+  Act1Back::FadeAlpha(*this, Ref<BaseComponent>(CoffeeSprite), BrewedAlpha, SpriteAlphaFadeInTime);
+  Act1Back::FadeAlpha(*this, Ref<BaseComponent>(SteamSprite), SteamAlpha, SpriteAlphaFadeInTime);
+}
+
+void Scene35::Scene35ReceiveFaxPaper() {
+  LoadFaxLightAndPaper();
+  PlayPositionSound("sfx_misc_faxmachine_01", {0.725, 0.5}, 0.875, false, 0.0, 1.0, SceneNum, true);
+  Act1Back::StartBlink(*this, Ref<BaseComponent>(GetComponentByName(FaxLight)), [this](int Step) {
+    if (Step == PaperFadeStep) Act1Back::FadeAlpha(*this, PaperHalf, 1.0, PaperFadeTime);
+    return Step < LastBlinkStep;
+  });
+}
+
+void Scene35::Scene35TurnPowerOff() {
+  PlaySound("sfx_misc_poweroff_01", 1.0);
+  StopSoundNamed("sfx_misc_coffeemaker_01_35", PowerOffSoundFade);
+  StopSoundNamed("sfx_misc_faxmachine_01_35", PowerOffSoundFade);
+  StopAmbientSoundNamed(Act1Back::BuzzingLights, Act1Back::BuzzingLightsFadeOut);
+  Act1Back::SetMainKey(*this, "1_CoffeeMachine", "off");
+  if (ImageComponent* Dark = Act1Back::LoadBase(*this, "scene35_lightsoff.png", LightsOffBase).Get()) {
+    Dark->SetComponentAlpha(0.0);
+    Dark->RaiseComponent();
+  }
+  if (SpriteComponent* Coffee = CoffeeSprite.Get()) Coffee->RaiseComponent();
+  if (SpriteComponent* Steam = SteamSprite.Get()) Steam->RaiseComponent();
+  Act1Back::FadeAlpha(*this, Ref<BaseComponent>(SteamSprite), 0.0, SteamFadeOut);
+  Act1Back::FadeAlpha(*this, LightsOffBase, 1.0, DarkBaseFadeIn);
+  bManuallyLockScene = false;
+  bIsRunningPowerTrip = false;
+}

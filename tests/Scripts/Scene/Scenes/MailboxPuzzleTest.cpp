@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "Scripts/Manager/InGame/InGameUIManager.h"
+#include "Scripts/Scene/InGameUI/HintUI.h"
+#include "Scripts/Scene/Scenes/MailboxTiles.h"
+#include "Scripts/Scene/Scenes/Scene22.h"
+#include "tests/Scripts/Scene/Scenes/PuzzleSceneTest.h"
+
+namespace puzzle_tests {
+namespace {
+
+using MailboxTiles::Arrangement;
+using platform::Variant;
+using platform::Vec2;
+
+constexpr int MailboxRoom = 84;
+
+std::map<std::string, Variant> StoredArrangement(const Arrangement& Positions) {
+  std::map<std::string, Variant> Values;
+  for (size_t Piece = 0; Piece < Positions.size(); ++Piece) Values["s22_piece" + std::to_string(Piece + 1)] = Positions[Piece];
+  return Values;
+}
+
+// The solved mailbox with pieces 1 and 7 exchanged: piece 1 sits on knob 0, piece 7 on knob 3.
+Arrangement OneSwapShort() {
+  Arrangement Positions = MailboxTiles::SolvedPositions;
+  Positions[0] = 1;
+  Positions[6] = 7;
+  return Positions;
+}
+
+TEST(MailboxTilesTest, APieceDroppedOnAKnobTakesItsOwnHalfAndSwapsWithThePieceThere) {
+  Arrangement Positions = MailboxTiles::StartPositions;
+  // Piece 5 (odd) on knob 0, piece 12 (even) on knob 0 too: the halves never mix.
+  EXPECT_EQ(MailboxTiles::DropOnKnob(Positions, 1, 0), 5);
+  EXPECT_EQ(Positions[0], 1);
+  EXPECT_EQ(Positions[4], 3) << "piece 5 takes piece 1's old position";
+  EXPECT_EQ(MailboxTiles::DropOnKnob(Positions, 4, 0), 12);
+  EXPECT_EQ(Positions[3], 2);
+  EXPECT_EQ(Positions[11], 12);
+  const Arrangement Before = Positions;
+  EXPECT_EQ(MailboxTiles::DropOnKnob(Positions, 4, 0), -1) << "its own knob";
+  EXPECT_EQ(Positions, Before);
+  EXPECT_EQ(MailboxTiles::FirstMisplacedPiece(Positions), -1);
+}
+
+TEST(MailboxTilesTest, ADropExactlyBetweenTwoKnobsGoesToTheLowerOne) {
+  const std::array<Vec2, MailboxTiles::NumKnobs> Points{
+      {{100.0, 100.0}, {300.0, 100.0}, {100.0, 300.0}, {300.0, 300.0}, {100.0, 500.0}, {300.0, 500.0}}};
+  EXPECT_EQ(MailboxTiles::NearestKnob(Points, {200.0, 100.0}), 0);
+  EXPECT_EQ(MailboxTiles::NearestKnob(Points, {300.0, 400.0}), 3);
+  EXPECT_EQ(MailboxTiles::NearestKnob(Points, {201.0, 100.0}), 1);
+  EXPECT_EQ(MailboxTiles::NearestKnob(Points, {-50.0, 900.0}), 4);
+}
+
+class MailboxPuzzleTest : public PuzzleSceneTest {
+ protected:
+  void SetUp() override {
+    PuzzleSceneTest::SetUp();
+    AddSounds({"sfx_puzzle_switch_11", "sfx_latch_metal_03"});
+  }
+
+  Scene22* Enter(const Arrangement& Positions = MailboxTiles::StartPositions) {
+    StoreInPuzzle(StoredArrangement(Positions));
+    return EnterPuzzle<Scene22>(22, {MailboxRoom});
+  }
+  Vec2 KnobPoint(int Knob) const {
+    const Vec2 Point = Scene22::PositionConstraints[static_cast<size_t>(Knob)];
+    return {Point.x * 1920.0, Point.y * 1080.0};
+  }
+  // Drags the piece from the middle of its button by the way from one knob to another.
+  void DragPieceBetweenKnobs(int Piece, int FromKnob, int ToKnob) {
+    const Vec2 From = CentreOfComponent("Piece_" + std::to_string(Piece));
+    Drag(From, From + (KnobPoint(ToKnob) - KnobPoint(FromKnob)), 4);
+  }
+  Vec2 AnchorOf(int Piece) const {
+    return Current()->GetComponentByName("Piece_" + std::to_string(Piece))->GetComponentPosition();
+  }
+};
+
+TEST_F(MailboxPuzzleTest, ADraggedPieceSwapsWithTheSameSideOfTheTargetKnobAndInputWaitsForBothToLand) {
+  Scene22* Mailbox = Enter();
+  ASSERT_NE(Mailbox, nullptr);
+  // Piece 5 sits on knob 0 (position 1), piece 1 on knob 1 (position 3).
+  DragPieceBetweenKnobs(5, 0, 1);
+  EXPECT_EQ(Mailbox->PiecePositions[4], 3);
+  EXPECT_EQ(Mailbox->PiecePositions[0], 1);
+  EXPECT_TRUE(Mailbox->bArePiecesAnimating);
+  EXPECT_EQ(Mailbox->NumAnimatingPiecesOnDragEnd, 2);
+
+  // A second drag while both fly is ignored.
+  DragPieceBetweenKnobs(2, 3, 4);
+  EXPECT_EQ(Mailbox->PiecePositions[1], 8);
+  EXPECT_EQ(Mailbox->DraggingPieceInt, 5);
+
+  StepSeconds(1.0);
+  EXPECT_FALSE(Mailbox->bArePiecesAnimating);
+  EXPECT_EQ(Mailbox->SwappingPieceInt, -1);
+  EXPECT_EQ(Mailbox->DraggingPieceInt, -1);
+  EXPECT_EQ(CountPlays("sfx_puzzle_switch_11"), 2u) << "one place sound per piece";
+  EXPECT_LT(AnchorOf(1).DistanceTo(KnobPoint(0)), 1.0) << "the swapped piece landed on knob 0";
+  EXPECT_LT(AnchorOf(5).DistanceTo(KnobPoint(1)), 1.0);
+  EXPECT_EQ(CountPlays("sfx_latch_metal_03"), 0u);
+
+  DragPieceBetweenKnobs(2, 3, 4);
+  EXPECT_EQ(Mailbox->PiecePositions[1], 10) << "input is open again: piece 2 takes knob 4's right half";
+}
+
+TEST_F(MailboxPuzzleTest, APieceDroppedNearItsOwnKnobFliesBackAndNothingChanges) {
+  Scene22* Mailbox = Enter();
+  ASSERT_NE(Mailbox, nullptr);
+  const Vec2 From = CentreOfComponent("Piece_9");
+  Drag(From, From + Vec2{60.0, 40.0}, 4);
+  EXPECT_EQ(Mailbox->PiecePositions, MailboxTiles::StartPositions);
+  EXPECT_EQ(Mailbox->NumAnimatingPiecesOnDragEnd, 1);
+  StepSeconds(0.5);
+  EXPECT_FALSE(Mailbox->bArePiecesAnimating);
+  EXPECT_LT(AnchorOf(9).DistanceTo(KnobPoint(4)), 1.0);
+}
+
+TEST_F(MailboxPuzzleTest, TheWinningSwapRecordsAtOnceSoundsAfterSettlingAndReturns) {
+  Scene22* Mailbox = Enter(OneSwapShort());
+  ASSERT_NE(Mailbox, nullptr);
+  DragPieceBetweenKnobs(1, 0, 3);
+  EXPECT_TRUE(Mailbox->bPuzzleIsComplete);
+  EXPECT_EQ(ReadMainFromDisk("2_Mailbox"), Variant("open"));
+  StepSeconds(0.7);
+  EXPECT_EQ(CountPlays("sfx_latch_metal_03"), 0u) << "not at the drop";
+  StepSeconds(0.4);
+  EXPECT_EQ(CountPlays("sfx_latch_metal_03"), 1u) << "after the swapped piece has settled";
+  EXPECT_FALSE(Mailbox->bArePiecesAnimating);
+  StepSeconds(1.2);
+  EXPECT_EQ(CurrentSceneNum(), 22);
+  StepSeconds(0.3);
+  EXPECT_EQ(CurrentSceneNum(), MailboxRoom);
+  EXPECT_EQ(PuzzleValueOnDisk("s22_piece1"), Variant(7));
+  EXPECT_EQ(PuzzleValueOnDisk("s22_piece7"), Variant(1));
+}
+
+TEST_F(MailboxPuzzleTest, LeavingMidFlightSavesTheModelsPositions) {
+  Scene22* Mailbox = Enter();
+  ASSERT_NE(Mailbox, nullptr);
+  DragPieceBetweenKnobs(5, 0, 1);
+  ASSERT_TRUE(Mailbox->bArePiecesAnimating);
+  Icons().TapOnHome("");
+  EXPECT_EQ(PuzzleValueOnDisk("s22_piece5"), Variant(3));
+  EXPECT_EQ(PuzzleValueOnDisk("s22_piece1"), Variant(1));
+}
+
+TEST_F(MailboxPuzzleTest, AnOpenMailboxReturnsOnlyWhenItsSolvedArrangementWasSaved) {
+  StoreInMain({{"2_Mailbox", "open"}});
+  Scene22* Mailbox = Enter(MailboxTiles::SolvedPositions);
+  ASSERT_NE(Mailbox, nullptr);
+  EXPECT_TRUE(Mailbox->bPuzzleIsComplete);
+  StepSeconds(2.5 - 1.5 + 0.05);
+  EXPECT_EQ(CurrentSceneNum(), MailboxRoom);
+  EXPECT_EQ(CountPlays("sfx_latch_metal_03"), 0u);
+  StopLevel();
+
+  Mailbox = Enter(OneSwapShort());
+  ASSERT_NE(Mailbox, nullptr);
+  EXPECT_TRUE(Mailbox->bPuzzleIsComplete);
+  DragPieceBetweenKnobs(1, 0, 3);
+  EXPECT_EQ(Mailbox->PiecePositions, OneSwapShort()) << "the pieces stay locked";
+  StepSeconds(3.0);
+  EXPECT_EQ(CurrentSceneNum(), 22) << "and there is no return";
+}
+
+TEST_F(MailboxPuzzleTest, TheHintsSolvePlacesEveryPieceAtOnceAndWaitsForPiecesInFlight) {
+  StoreInMain({{"Act", 2}, {"2_DrawersSeen", "yes"}});
+  Scene22* Mailbox = Enter();
+  ASSERT_NE(Mailbox, nullptr);
+  DragPieceBetweenKnobs(5, 0, 1);
+  HintUI& Hints = *Level().InGameUIManagerNode->HintUINode;
+  Icons().TapOnHint("");
+  ASSERT_TRUE(Hints.bSolveOnEnd);
+  Hints.CallSolvedPuzzleOnSceneReference();
+  EXPECT_FALSE(Mailbox->bPuzzleIsComplete) << "the solve waits for the flights";
+  StepSeconds(1.0);
+  EXPECT_TRUE(Mailbox->bPuzzleIsComplete);
+  EXPECT_EQ(Mailbox->PiecePositions, MailboxTiles::SolvedPositions);
+  EXPECT_EQ(ReadMainFromDisk("2_Mailbox"), Variant("open"));
+  for (int Piece = 1; Piece <= MailboxTiles::NumPieces; ++Piece) {
+    const int Knob = MailboxTiles::KnobOfPosition(MailboxTiles::SolvedPositions[static_cast<size_t>(Piece - 1)]);
+    EXPECT_LT(AnchorOf(Piece).DistanceTo(KnobPoint(Knob)), 1.0) << Piece;
+  }
+  StepSeconds(0.2);
+  EXPECT_EQ(CountPlays("sfx_latch_metal_03"), 1u);
+  StepSeconds(2.4);
+  EXPECT_EQ(CurrentSceneNum(), MailboxRoom);
+  EXPECT_EQ(PuzzleValueOnDisk("s22_piece12"), Variant(4));
+}
+
+TEST_F(MailboxPuzzleTest, AStoredArrangementNoPlayerCanMakeGivesTheStartingOne) {
+  struct Case {
+    const char* What;
+    int Piece;
+    Variant Value;
+  };
+  const Case Cases[] = {
+      {"two pieces on one half", 3, Variant(3)},
+      {"a left piece on a right half", 1, Variant(4)},
+      {"past the last position", 2, Variant(14)},
+      {"a text", 6, Variant("6")},
+      {"a missing key", 9, Variant()},
+  };
+  for (const Case& Each : Cases) {
+    SaveDictionary Stored;
+    for (const auto& [Key, Value] : StoredArrangement(MailboxTiles::StartPositions)) Stored.Set(Key, Value);
+    Stored.Set("s22_piece" + std::to_string(Each.Piece), Each.Value);
+    const SavedPuzzleValues Read = Scene22::ReadPiecePositions(Stored);
+    EXPECT_TRUE(Read.IsStartingLayout()) << Each.What;
+    EXPECT_EQ(Read.BadKey, "s22_piece" + std::to_string(Each.Piece)) << Each.What;
+  }
+  Arrangement Duplicate = MailboxTiles::StartPositions;
+  Duplicate[2] = 1;
+  Scene22* Mailbox = Enter(Duplicate);
+  ASSERT_NE(Mailbox, nullptr);
+  EXPECT_EQ(Mailbox->PiecePositions, MailboxTiles::StartPositions);
+  EXPECT_EQ(CountLog("s22_piece5"), 1u) << "piece 5 is the second on position 1\n" << LogText();
+}
+
+}  // namespace
+}  // namespace puzzle_tests
