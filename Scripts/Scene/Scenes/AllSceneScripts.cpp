@@ -10,4 +10,5 @@ void RegisterAllSceneScripts() {
   RegisterAct1TunnelSceneScripts();
   RegisterStoryCloseUpSceneScripts();
   RegisterLaterPuzzleSceneScripts();
+  RegisterAct2GroundsSceneScripts();
 }

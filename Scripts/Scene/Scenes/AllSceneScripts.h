@@ -20,3 +20,6 @@ void RegisterAct1TunnelSceneScripts();
 void RegisterStoryCloseUpSceneScripts();
 // The later puzzle screens of acts 1 to 3 on their shared frame.
 void RegisterLaterPuzzleSceneScripts();
+// The gift-shop hall, furnace, display and back room of Act 2, and the Act 2 grounds with the
+// mailbox, the parcel and the kiosk.
+void RegisterAct2GroundsSceneScripts();

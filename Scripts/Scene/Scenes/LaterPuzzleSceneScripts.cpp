@@ -3,6 +3,8 @@
 #include "Scripts/Scene/Scenes/AllSceneScripts.h"
 #include "Scripts/Scene/Scenes/Scene22.h"
 #include "Scripts/Scene/Scenes/Scene23.h"
+#include "Scripts/Scene/Scenes/Scene24.h"
+#include "Scripts/Scene/Scenes/Scene94.h"
 #include "Scripts/Scene/Scenes/Scene99.h"
 #include "Scripts/Scene/Scenes/SceneScripts.h"
 
@@ -10,5 +12,7 @@
 void RegisterLaterPuzzleSceneScripts() {
   SceneScripts::Register(22, [] { return std::make_unique<Scene22>(); });
   SceneScripts::Register(23, [] { return std::make_unique<Scene23>(); });
+  SceneScripts::Register(24, [] { return std::make_unique<Scene24>(); });
+  SceneScripts::Register(94, [] { return std::make_unique<Scene94>(); });
   SceneScripts::Register(99, [] { return std::make_unique<Scene99>(); });
 }

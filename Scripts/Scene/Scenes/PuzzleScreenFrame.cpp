@@ -32,7 +32,8 @@ int PuzzleScreenFrame::GetComponentNumber(std::string_view ComponentID) {
 
 bool PuzzleScreenFrame::IsProgressKeySolved() const {
   const InventoryManager* Store = InventoryManagerRef.Get();
-  return Store != nullptr && Store->GetValueFromMain(Completion.ProgressKey) == platform::Variant(Completion.SolvedValue);
+  return Store != nullptr &&
+         Store->GetValueFromMain(Completion.ProgressKey) == platform::Variant(Completion.SolvedValue);
 }
 
 void PuzzleScreenFrame::MarkSolvedOnEntry(bool bShouldScheduleReturn) {
@@ -75,9 +76,8 @@ std::vector<int> PuzzleScreenFrame::LoadPuzzleIntegers(std::string_view Prefix, 
     Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " starts from its starting layout");
     return StartValues;
   }
-  const SavedPuzzleValues Saved =
-      PuzzleSaveValues::ReadIntegers(Store->GetPuzzleInventory(), Prefix, StartValues, Min, Max, MissingValue,
-                                     FirstNumber);
+  const SavedPuzzleValues Saved = PuzzleSaveValues::ReadIntegers(Store->GetPuzzleInventory(), Prefix, StartValues, Min,
+                                                                 Max, MissingValue, FirstNumber);
   PuzzleSaveValues::LogIfStartingLayout(Saved, Store->GetPuzzleInventory(), GetName());
   return Saved.Values;
 }
@@ -119,8 +119,8 @@ void PuzzleScreenFrame::SetMinTargetFPSAfterDelay(double Delay) {
 }
 
 ButtonRectDragComponent* PuzzleScreenFrame::LoadKeyButtonFromConstraints(const Vector4QVL& Constraints,
-                                                                          DragHandler Handler,
-                                                                          const std::string& ComponentID) {
+                                                                         DragHandler Handler,
+                                                                         const std::string& ComponentID) {
   ComponentManager* Factory = ComponentManagerRef.Get();
   if (Factory == nullptr) {
     Log::Line("ERROR: ComponentManagerRef == null, " + GetName() + " has no key " + ComponentID);

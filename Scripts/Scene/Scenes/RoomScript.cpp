@@ -9,13 +9,16 @@
 #include "Scripts/Components/General/BaseComponent.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
+#include "Scripts/Components/Media/Image/SpriteComponent.h"
 #include "Scripts/Manager/AnimationManager.h"
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/EffectManager.h"
+#include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Manager/SaveStore/StartingValues.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/AnimationScene/DustParticleAnimationScene.h"
+#include "Scripts/Scene/InGameUI/InventoryUI.h"
 
 using platform::Log;
 using platform::Ref;
@@ -150,6 +153,15 @@ Ref<ButtonRectTapComponent> LoadBlocker(BaseGameScene& Scene, const Vector4QVL& 
   return LoadHotspot(Scene, Where, [](const std::string&) {}, ID);
 }
 
+Ref<SpriteComponent> LoadSprite(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where,
+                                int Columns, int Rows, int Frames, double Seconds, const std::string& ID,
+                                bool bIsLooping) {
+  ComponentManager* Factory = RequireFactory(Scene, ID);
+  if (Factory == nullptr) return {};
+  return Factory->LoadSpriteFromConstraints(Scene.GetAssetPath() + FileName, Where, Columns, Rows, Frames, Seconds,
+                                            Ref<Base2D>(&Scene), ID, bIsLooping);
+}
+
 void RemoveComponents(BaseGameScene& Scene, std::initializer_list<std::string> IDs) {
   for (const std::string& ID : IDs) {
     if (Scene.DoesComponentExistByName(ID)) Scene.RemoveComponentByName(ID);
@@ -202,6 +214,16 @@ ItemOffer OfferedItem(BaseGameScene& Scene, const std::string& RightItem, bool b
   if (bIsRight) return ItemOffer::Right;
   Scene.AnimateMainLabelForBadItemUsage();
   return ItemOffer::Wrong;
+}
+
+bool ReplaceItem(BaseGameScene& Scene, const std::string& ItemToReplace, const std::string& ItemToReplaceWith) {
+  const InGameUIManager* Interface = Scene.InGameUIManagerRef.Get();
+  InventoryUI* Inventory = Interface != nullptr ? Interface->InventoryUINode.Get() : nullptr;
+  if (Inventory == nullptr) {
+    Log::Line("ERROR: InventoryUINode == null, " + Scene.GetName() + " cannot replace " + ItemToReplace);
+    return false;
+  }
+  return Inventory->ReplaceItemInInventory(ItemToReplace, ItemToReplaceWith);
 }
 
 bool IsFadeEndOf(const platform::Object* Obj, const std::string& Key, const std::string& ID) {

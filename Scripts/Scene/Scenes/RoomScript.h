@@ -14,6 +14,7 @@
 class ButtonRectTapComponent;
 class DustParticleAnimationScene;
 class ImageComponent;
+class SpriteComponent;
 
 // What every room of the last two acts shares: reading and writing its progress keys, placing
 // its pictures and hotspots, the handler patterns (exit, look, pick-up, item use, seen key, the
@@ -70,6 +71,10 @@ platform::Ref<ButtonRectTapComponent> LoadLook(BaseGameScene& Scene, const Vecto
 // A hotspot that does nothing, so the areas beneath it get no taps there.
 platform::Ref<ButtonRectTapComponent> LoadBlocker(BaseGameScene& Scene, const Vector4QVL& Where,
                                                   const std::string& ID);
+// A sprite sheet of Columns x Rows cells whose first Frames play once (or repeat) over Seconds.
+platform::Ref<SpriteComponent> LoadSprite(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where,
+                                          int Columns, int Rows, int Frames, double Seconds, const std::string& ID,
+                                          bool bIsLooping = false);
 // The handler of a room's member, dropped once the room is gone.
 template <class Room>
 TapHandler Bind(Room* Self, void (Room::*Method)(const std::string&)) {
@@ -112,6 +117,9 @@ bool TakeItem(BaseGameScene& Scene, const PickUp& What);
 // replaces it). Wrong: one of the bad-item remarks has been shown; the item stays selected.
 enum class ItemOffer { None, Right, Wrong };
 ItemOffer OfferedItem(BaseGameScene& Scene, const std::string& RightItem, bool bMatchPart = false);
+// Puts ItemToReplaceWith into the inventory slot of ItemToReplace (a flashlight switched on or
+// off); false when the inventory holds no ItemToReplace.
+bool ReplaceItem(BaseGameScene& Scene, const std::string& ItemToReplace, const std::string& ItemToReplaceWith);
 
 // The end of a fade (":modulate") of a component whose node name contains the ID; other ends
 // (lamp flickers, moves) answer false.

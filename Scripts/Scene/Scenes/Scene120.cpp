@@ -74,6 +74,13 @@ std::array<double, 4> WeightsFor(int Angle) {
   return EffectManager::GetAlphasForRotatedAngle(platform::DegToRad(static_cast<double>(Angle)));
 }
 
+// The side shadow's alpha for a tile at the angle. The two shadows of the straight tiles each
+// stand for two opposite angles.
+double SideShadowTarget(int Type, int ShadowAngle, int Angle) {
+  if (FamilyOf(Type) == 1) return AngleIndex(Angle) % 2 == AngleIndex(ShadowAngle) % 2 ? SideShadowAlpha : 0.0;
+  return SideShadowAlpha * WeightsFor(Angle)[AngleIndex(ShadowAngle)];
+}
+
 std::string PieceID(int Piece) { return "Piece_" + std::to_string(Piece); }
 std::string ImageID(int Piece, int Angle) { return PieceID(Piece) + "_Image_" + std::to_string(Angle); }
 std::string SideShadowID(int Piece, int Angle) {
@@ -236,11 +243,7 @@ void Scene120::LoadPiece(int Piece) {
                                                                          std::to_string(ShadowAngle) + "_shadow.png",
                                                                      Self, SideShadowID(Piece, ShadowAngle))
                                        .Get());
-    if (Side == nullptr) continue;
-    double Alpha = SideShadowAlpha * Weights[AngleIndex(ShadowAngle)];
-    // The two shadows of the straight tiles stand for both opposite angles.
-    if (FamilyOf(Type) == 1) Alpha = (AngleIndex(Angle) % 2 == AngleIndex(ShadowAngle) % 2) ? SideShadowAlpha : 0.0;
-    Side->SetComponentAlpha(Alpha);
+    if (Side != nullptr) Side->SetComponentAlpha(SideShadowTarget(Type, ShadowAngle, Angle));
   }
   for (const int ImageAngle : RightAngles) {
     ImageComponent* Image = Centred(Factory
@@ -388,17 +391,13 @@ void Scene120::FadePieceImage(int Piece, int ImageAngle, double Alpha, double Ti
 
 void Scene120::AnimateSideShadows(int Piece, int NewAngle, double Time) {
   const int Type = Pieces()[static_cast<size_t>(Piece)].Type;
-  const int Family = FamilyOf(Type);
   // The single shadow of the corner tiles keeps what it showed on entry.
-  if (Family == 7) return;
-  const std::array<double, 4> Weights = WeightsFor(NewAngle);
+  if (FamilyOf(Type) == 7) return;
   EffectManager* Effects = EffectManagerRef.Get();
   for (const int ShadowAngle : SideShadowAngles(Type)) {
     BaseComponent* Side = GetComponentByName(SideShadowID(Piece, ShadowAngle));
     if (Side == nullptr) continue;
-    const double Target =
-        Family == 1 ? (AngleIndex(NewAngle) % 2 == AngleIndex(ShadowAngle) % 2 ? SideShadowAlpha : 0.0)
-                    : SideShadowAlpha * Weights[AngleIndex(ShadowAngle)];
+    const double Target = SideShadowTarget(Type, ShadowAngle, NewAngle);
     if (Effects == nullptr) {
       Side->SetComponentAlpha(Target);
       continue;

@@ -62,7 +62,7 @@ class Scene120 : public BasePuzzleGameScene {
   void SetAbsVars();
   void SetPiecePositions();
   void SetPieceToPosition(int Piece);
-  // Turns the tile's pictures and base shadow and fades its side shadows to the angle.
+  // Fades the tile's side shadows to what they show at the new angle.
   void AnimateSideShadows(int Piece, int NewAngle, double Time);
   void RotatePieceTo(int Piece, double Degrees, double Time);
   void FadePieceImage(int Piece, int ImageAngle, double Alpha, double Time);

@@ -50,9 +50,8 @@ constexpr Vector4QVL EvenPieceBounds{0.21, 1.4175, 0.2, 1.265};
 
 // Knob images: left, right, top and bottom, knob 0 first.
 constexpr double KnobBoxes[NumKnobs][4] = {
-    {0.34089, 0.38828, 0.20916, 0.29398}, {0.65703, 0.70989, 0.20453, 0.29444},
-    {0.33932, 0.38906, 0.45442, 0.53519}, {0.66068, 0.70885, 0.45581, 0.53796},
-    {0.33828, 0.39115, 0.70106, 0.77963}, {0.66276, 0.70495, 0.70569, 0.78704},
+    {0.34089, 0.38828, 0.20916, 0.29398}, {0.65703, 0.70989, 0.20453, 0.29444}, {0.33932, 0.38906, 0.45442, 0.53519},
+    {0.66068, 0.70885, 0.45581, 0.53796}, {0.33828, 0.39115, 0.70106, 0.77963}, {0.66276, 0.70495, 0.70569, 0.78704},
 };
 constexpr Vec2 KnobShadowOffset{-0.025, -0.035};
 constexpr Vec2 KnobShadowSize{0.055, 0.0875};
@@ -135,15 +134,16 @@ void Scene22::Ready() {
   PlayRandomRepeatedDelayedSound("crows", {"sfx_misc_crow_01", "sfx_misc_crow_02"}, 35.0, 80.0, {1.15, 0.0575},
                                  {0.2, 0.2}, {0.8, 0.8});
   PlayRandomRepeatedDelayedSound(
-      "birds", {"sfx_misc_birds1_01", "sfx_misc_birds1_02", "sfx_misc_birds1_03", "sfx_misc_birds1_04",
-                "sfx_misc_birds1_05"},
+      "birds",
+      {"sfx_misc_birds1_01", "sfx_misc_birds1_02", "sfx_misc_birds1_03", "sfx_misc_birds1_04", "sfx_misc_birds1_05"},
       15.0, 35.0, {0.9, 0.9, 0.9, 0.9, 0.9}, {0.2, 0.2, 0.2, 0.2, 0.2}, {0.8, 0.8, 0.8, 0.8, 0.8});
 
   LoadFrameAndBackground();
   if (const InventoryManager* Store = InventoryManagerRef.Get()) {
     const SavedPuzzleValues Saved = ReadPiecePositions(Store->GetPuzzleInventory());
     PuzzleSaveValues::LogIfStartingLayout(Saved, Store->GetPuzzleInventory(), GetName());
-    for (int Piece = 1; Piece <= NumPieces; ++Piece) PiecePositions[Piece - 1] = Saved.Values[static_cast<size_t>(Piece - 1)];
+    for (int Piece = 1; Piece <= NumPieces; ++Piece)
+      PiecePositions[Piece - 1] = Saved.Values[static_cast<size_t>(Piece - 1)];
   }
   SetAbsVars();
   LoadPieces();
@@ -175,8 +175,8 @@ void Scene22::LoadFrameAndBackground() {
                                   .Get()) {
     Frame->SetZIndex(FrameLayer);
   }
-  Factory->LoadImageFromConstraints(GetAssetPath() + "scene22_background.png", BackgroundConstraints,
-                                    Ref<Base2D>(this), "background");
+  Factory->LoadImageFromConstraints(GetAssetPath() + "scene22_background.png", BackgroundConstraints, Ref<Base2D>(this),
+                                    "background");
 }
 
 void Scene22::LoadPieces() {
@@ -196,17 +196,16 @@ void Scene22::LoadPieces() {
                                              bIsOdd ? Vec2{1.0, 0.5} : Vec2{0.0, 0.5})
             .Get();
     PieceButtons[static_cast<size_t>(Piece - 1)] = Button;
-    ImageComponent* Shadow =
+    ImageComponent* Shadow = Factory
+                                 ->LoadImageWithCustomPosition(GetAssetPath() + (bIsOdd ? "scene22_piece_shadow2.png"
+                                                                                        : "scene22_piece_shadow1.png"),
+                                                               Ref<Base2D>(this), ID + "_shadow")
+                                 .Get();
+    ImageComponent* Image =
         Factory
-            ->LoadImageWithCustomPosition(
-                GetAssetPath() + (bIsOdd ? "scene22_piece_shadow2.png" : "scene22_piece_shadow1.png"),
-                Ref<Base2D>(this), ID + "_shadow")
+            ->LoadImageWithCustomPosition(GetAssetPath() + "scene22_piece" + std::to_string(Piece) + ".png",
+                                          Ref<Base2D>(this), ID + "_image")
             .Get();
-    ImageComponent* Image = Factory
-                                ->LoadImageWithCustomPosition(GetAssetPath() + "scene22_piece" + std::to_string(Piece) +
-                                                                  ".png",
-                                                              Ref<Base2D>(this), ID + "_image")
-                                .Get();
     if (Button == nullptr) continue;
     Button->SetZIndex(RestingLayer);
     Button->SetupRectBounds(bIsOdd ? OddPieceBounds : EvenPieceBounds);
@@ -224,19 +223,19 @@ void Scene22::LoadKnobs() {
   if (Factory == nullptr) return;
   for (int Knob = 0; Knob < NumKnobs; ++Knob) {
     const double* Box = KnobBoxes[Knob];
-    if (ImageComponent* Image = Factory
-                                    ->LoadImageFromConstraints(
-                                        GetAssetPath() + "scene22_knob" + std::to_string(Knob + 1) + ".png",
-                                        {Box[0], 1.0 / Box[1], Box[2], 1.0 / Box[3]}, Ref<Base2D>(this),
-                                        "knob" + std::to_string(Knob))
-                                    .Get()) {
+    if (ImageComponent* Image =
+            Factory
+                ->LoadImageFromConstraints(GetAssetPath() + "scene22_knob" + std::to_string(Knob + 1) + ".png",
+                                           {Box[0], 1.0 / Box[1], Box[2], 1.0 / Box[3]}, Ref<Base2D>(this),
+                                           "knob" + std::to_string(Knob))
+                .Get()) {
       Image->SetZIndex(KnobLayer);
     }
-    if (ImageComponent* Shadow = Factory
-                                     ->LoadImageWithCustomPosition(GetAssetPath() + "scene22_knob_shadow.png",
-                                                                   Ref<Base2D>(this),
-                                                                   "knob_" + std::to_string(Knob) + "_shadow")
-                                     .Get()) {
+    if (ImageComponent* Shadow =
+            Factory
+                ->LoadImageWithCustomPosition(GetAssetPath() + "scene22_knob_shadow.png", Ref<Base2D>(this),
+                                              "knob_" + std::to_string(Knob) + "_shadow")
+                .Get()) {
       Shadow->SetComponentAlpha(KnobShadowAlpha);
       Shadow->SetZIndex(KnobLayer);
     }
@@ -364,8 +363,8 @@ void Scene22::LiftPiece(int Piece, double Duration) {
   ButtonRectDragComponent* Button = GetPieceButton(Piece);
   if (Button == nullptr) return;
   if (AnimationManager* Animations = AnimationManagerRef.Get()) {
-    Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {PieceMovingScale, PieceMovingScale},
-                          Duration, true, true, TweenCurve::Quad, TweenEase::InOut);
+    Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {PieceMovingScale, PieceMovingScale}, Duration,
+                          true, true, TweenCurve::Quad, TweenEase::InOut);
   }
   SetShadowPose(Piece, RaisedPose(), Duration);
 }
@@ -387,8 +386,8 @@ double Scene22::FlyPieceToKnob(int Piece, double AddedTime) {
   if (Button == nullptr || Animations == nullptr) return -1.0;
   const Vec2 Target = KnobPointAbs(MailboxTiles::KnobOfPosition(PiecePositions[Piece - 1]));
   return Animations->MoveNodeToXYUsingLinearInterp(Ref<Base2D>(this), Ref<BaseComponent>(Button), Target, 0.0,
-                                                   FlightMaxTime, AddedTime, FlightMinDistance, FlightMaxDistance,
-                                                   true, true, TweenCurve::Quad, TweenEase::InOut);
+                                                   FlightMaxTime, AddedTime, FlightMinDistance, FlightMaxDistance, true,
+                                                   true, TweenCurve::Quad, TweenEase::InOut);
 }
 
 void Scene22::DragPiece(const std::string& ComponentID, const std::string& EventID, Vec2 /*DelPos*/) {
@@ -524,9 +523,7 @@ void Scene22::SolvePuzzle() {
   CompletePuzzle();
 }
 
-void Scene22::SavePuzzleState() {
-  SavePuzzleIntegers(PieceKeyPrefix, {PiecePositions.begin(), PiecePositions.end()});
-}
+void Scene22::SavePuzzleState() { SavePuzzleIntegers(PieceKeyPrefix, {PiecePositions.begin(), PiecePositions.end()}); }
 
 // Wind
 

@@ -31,9 +31,8 @@ constexpr Box FirstLightBox{0.3575, 0.3925, 0.265, 0.3275};
 constexpr double LightStep = 0.0475;
 // The number keys in two rows of three, the enter and clear keys in a column on their right.
 constexpr Box KeyBoxes[Scene23::NumKeys] = {
-    {0.345, 0.425, 0.42, 0.555}, {0.44, 0.52, 0.42, 0.555}, {0.535, 0.615, 0.42, 0.555},
-    {0.345, 0.425, 0.575, 0.71}, {0.44, 0.52, 0.575, 0.71}, {0.535, 0.615, 0.575, 0.71},
-    {0.635, 0.72, 0.575, 0.71},  {0.635, 0.72, 0.42, 0.555},
+    {0.345, 0.425, 0.42, 0.555}, {0.44, 0.52, 0.42, 0.555},   {0.535, 0.615, 0.42, 0.555}, {0.345, 0.425, 0.575, 0.71},
+    {0.44, 0.52, 0.575, 0.71},   {0.535, 0.615, 0.575, 0.71}, {0.635, 0.72, 0.575, 0.71},  {0.635, 0.72, 0.42, 0.555},
 };
 // A pressed key is drawn a little lower.
 constexpr double PressedDrop = 0.0075;

@@ -22,9 +22,8 @@ constexpr int NumDigits = 10;
 
 // Left, right, top and bottom of each dial in fractions of the virtual screen, dial 1 first.
 constexpr double DialBoxes[Scene99::NumDials][4] = {
-    {0.46993, 0.54948, 0.18741, 0.32176}, {0.61963, 0.70313, 0.17584, 0.33102},
-    {0.46993, 0.54557, 0.38177, 0.50926}, {0.61963, 0.69271, 0.37483, 0.50695},
-    {0.46993, 0.54557, 0.56918, 0.68982}, {0.61573, 0.6875, 0.55993, 0.6875},
+    {0.46993, 0.54948, 0.18741, 0.32176}, {0.61963, 0.70313, 0.17584, 0.33102}, {0.46993, 0.54557, 0.38177, 0.50926},
+    {0.61963, 0.69271, 0.37483, 0.50695}, {0.46993, 0.54557, 0.56918, 0.68982}, {0.61573, 0.6875, 0.55993, 0.6875},
     {0.47123, 0.54427, 0.74271, 0.86342}, {0.60922, 0.6875, 0.72652, 0.86342},
 };
 
@@ -57,9 +56,10 @@ void Scene99::Ready() {
 }
 
 void Scene99::LoadDials() {
-  const std::vector<int> Stored = LoadPuzzleIntegers(DialKeyPrefix, {StartDigits.begin(), StartDigits.end()}, 0,
-                                                     NumDigits - 1);
-  for (int Dial = 0; Dial < NumDials; ++Dial) DialNumbers[static_cast<size_t>(Dial)] = Stored[static_cast<size_t>(Dial)];
+  const std::vector<int> Stored =
+      LoadPuzzleIntegers(DialKeyPrefix, {StartDigits.begin(), StartDigits.end()}, 0, NumDigits - 1);
+  for (int Dial = 0; Dial < NumDials; ++Dial)
+    DialNumbers[static_cast<size_t>(Dial)] = Stored[static_cast<size_t>(Dial)];
   ComponentManager* Factory = ComponentManagerRef.Get();
   if (Factory == nullptr) {
     Log::Line("ERROR: ComponentManagerRef == null, " + GetName() + " has no dials");

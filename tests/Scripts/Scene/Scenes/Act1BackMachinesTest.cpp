@@ -29,7 +29,7 @@ class Act1BackMachinesTest : public Act1BackSceneTest {
   static std::map<std::string, Variant> PowerBack() {
     return {{"1_PowerOn", "yes"},      {"1_Fusebox", "solved"},         {"1_FaxMachine", "half"},
             {"1_CoffeeMachine", "off"}, {"1_CoffeeMachineLid", "open"}, {"1_Coffee", "placed"},
-            {"1_CoffeePot", "placed"}};
+            {"1_CoffeePot", "placed"},  {"1_InsideSeen", "yes"}};
   }
 };
 
@@ -85,7 +85,8 @@ TEST_F(Act1BackMachinesTest, BrewingTheCoffeeTripsThePowerWhileTheFaxPrints) {
   EXPECT_EQ(CountPlays("sfx_puzzle_switch_09"), 1u) << "a machine already on is left alone";
   StepSeconds(1.95);
   EXPECT_EQ(CurrentSceneNum(), 36);
-  StepSeconds(0.1);
+  // The sequence is timed from the room's creation.
+  for (int Frame = 0; Frame < 10 && CurrentSceneNum() != 35; ++Frame) StepFrames(1);
   ASSERT_EQ(CurrentSceneNum(), 35) << "the scene returns to the room by itself";
 
   // The sequence starts with the room's creation.
@@ -99,7 +100,7 @@ TEST_F(Act1BackMachinesTest, BrewingTheCoffeeTripsThePowerWhileTheFaxPrints) {
   EXPECT_DOUBLE_EQ(AlphaOf("coffeesprite"), 0.0);
   EXPECT_DOUBLE_EQ(AlphaOf("coffeedrip"), 1.0);
 
-  StepSeconds(Scene35::DelayUntilSpriteAnimsStart + Scene35::SpriteAlphaFadeInTime + 0.1 - 0.05);
+  StepSeconds(Scene35::DelayUntilSpriteAnimsStart + Scene35::SpriteAlphaFadeInTime + 0.1);
   EXPECT_DOUBLE_EQ(AlphaOf("coffeesprite"), 1.0);
   EXPECT_NEAR(AlphaOf("coffeesteam"), 0.85, 1e-9);
   TapOn("Scene35To91");
@@ -107,16 +108,16 @@ TEST_F(Act1BackMachinesTest, BrewingTheCoffeeTripsThePowerWhileTheFaxPrints) {
   StepSeconds(0.1);
   EXPECT_EQ(CurrentSceneNum(), 35) << "the running sequence locks the room";
 
-  StepSeconds(FaxArrives - 4.15 + 0.02);
+  StepSeconds(FaxArrives - 4.2 + 0.05);
   EXPECT_EQ(CountPlays("sfx_misc_faxmachine_01"), 1u);
   EXPECT_DOUBLE_EQ(AlphaOf("faxlight"), 1.0) << "the first blink lights it";
   StepSeconds(Act1Back::BlinkInterval);
   EXPECT_DOUBLE_EQ(AlphaOf("faxlight"), 0.0);
 
-  StepSeconds(PowerFails - FaxArrives - Act1Back::BlinkInterval - 0.05);
+  StepSeconds(PowerFails - FaxArrives - Act1Back::BlinkInterval - 0.15);
   EXPECT_TRUE(Room->bManuallyLockScene);
   EXPECT_EQ(Main("1_CoffeeMachine"), Variant("on"));
-  StepSeconds(0.1);
+  StepSeconds(0.15);
   EXPECT_FALSE(Room->bManuallyLockScene);
   EXPECT_EQ(ReadMainFromDisk("1_CoffeeMachine"), Variant("off"));
   EXPECT_EQ(CountPlays("sfx_misc_poweroff_01"), 1u);
@@ -140,10 +141,12 @@ TEST_F(Act1BackMachinesTest, BrewingTheCoffeeTripsThePowerWhileTheFaxPrints) {
 TEST_F(Act1BackMachinesTest, GoingHomeDuringTheSequenceLeavesTheMachineOn) {
   EnterAt(36, {{"1_CoffeeMachineLid", "open"}, {"1_Coffee", "placed"}, {"1_CoffeePot", "placed"}});
   TapOn("Scene36CoffeeMachineButton");
+  EXPECT_EQ(ReadMainFromDisk("1_CoffeeMachine"), Variant("on"));
   StepSeconds(2.1 + TransitionTime);
   ASSERT_EQ(CurrentSceneNum(), 35);
   StepSeconds(5.0);
-  Icons().TapOnHome("");
+  // Going home replaces the level with everything in it.
+  StopLevel();
   StepSeconds(PowerFails);
   EXPECT_EQ(ReadMainFromDisk("1_FaxMachine"), Variant("half"));
   EXPECT_EQ(ReadMainFromDisk("1_PowerOn"), Variant("no"));

@@ -152,8 +152,13 @@ TEST_F(CashRegisterPuzzleTest, AnOpenRegisterRefusesKeysAndReturnsAndTheHintSolv
   EXPECT_EQ(CurrentSceneNum(), ShopCounter);
   StopLevel();
 
-  StoreInMain({{"Act", 2}, {"2_CashRegister", "closed"}, {"2_Gemstone1", "placed"}, {"2_Gemstone2", "placed"},
-               {"2_Gemstone3", "placed"}, {"2_Gemstone4", "placed"}, {"2_Gemstone5", "placed"},
+  StoreInMain({{"Act", 2},
+               {"2_CashRegister", "closed"},
+               {"2_Gemstone1", "placed"},
+               {"2_Gemstone2", "placed"},
+               {"2_Gemstone3", "placed"},
+               {"2_Gemstone4", "placed"},
+               {"2_Gemstone5", "placed"},
                {"2_Gemstone6", "placed"}});
   Register = Enter();
   ASSERT_NE(Register, nullptr);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "Scripts/Manager/AnimationManager.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Scene/InGameUI/HintUI.h"
 #include "Scripts/Scene/Scenes/MailboxTiles.h"
@@ -20,7 +21,8 @@ constexpr int MailboxRoom = 84;
 
 std::map<std::string, Variant> StoredArrangement(const Arrangement& Positions) {
   std::map<std::string, Variant> Values;
-  for (size_t Piece = 0; Piece < Positions.size(); ++Piece) Values["s22_piece" + std::to_string(Piece + 1)] = Positions[Piece];
+  for (size_t Piece = 0; Piece < Positions.size(); ++Piece)
+    Values["s22_piece" + std::to_string(Piece + 1)] = Positions[Piece];
   return Values;
 }
 
@@ -119,6 +121,17 @@ TEST_F(MailboxPuzzleTest, APieceDroppedNearItsOwnKnobFliesBackAndNothingChanges)
   StepSeconds(0.5);
   EXPECT_FALSE(Mailbox->bArePiecesAnimating);
   EXPECT_LT(AnchorOf(9).DistanceTo(KnobPoint(4)), 1.0);
+}
+
+TEST_F(MailboxPuzzleTest, TheWindShadowSwaysWithoutCountingAsARunningAnimation) {
+  Scene22* Mailbox = Enter();
+  ASSERT_NE(Mailbox, nullptr);
+  BaseComponent* Shadow = Mailbox->GetComponentByName("ShadowImage");
+  ASSERT_NE(Shadow, nullptr);
+  // The first sway started 1 s after entry; the level has run 1.5 s. Calm turns stay within 2 degrees.
+  EXPECT_GE(Shadow->ComponentRotation, 178.0);
+  EXPECT_LE(Shadow->ComponentRotation, 180.0);
+  EXPECT_EQ(Level().AnimationManagerNode->NumAnimatingItems, 0);
 }
 
 TEST_F(MailboxPuzzleTest, TheWinningSwapRecordsAtOnceSoundsAfterSettlingAndReturns) {

@@ -59,9 +59,9 @@ class PuzzleScreenFrameTest : public PuzzleSceneTest {
 
 TEST(PuzzleScreenFrameNumbers, TheNumberOfAComponentIsTheWholeNumberAfterItsFirstUnderscore) {
   const std::vector<std::pair<const char*, int>> Cases{
-      {"Piece_12", 12},   {"Button_3_pressed", 3}, {"Scene99Dial_8", 8}, {"button_0", 0},
-      {"Piece", -1},      {"Piece_", -1},          {"Piece_x", -1},      {"Piece_-1", -1},
-      {"Piece_1a", -1},   {"Piece__1", -1},        {"Piece_99999999999", -1},
+      {"Piece_12", 12}, {"Button_3_pressed", 3}, {"Scene99Dial_8", 8},      {"button_0", 0},
+      {"Piece", -1},    {"Piece_", -1},          {"Piece_x", -1},           {"Piece_-1", -1},
+      {"Piece_1a", -1}, {"Piece__1", -1},        {"Piece_99999999999", -1},
   };
   for (const auto& [ID, Number] : Cases) EXPECT_EQ(PuzzleScreenFrame::GetComponentNumber(ID), Number) << ID;
 }

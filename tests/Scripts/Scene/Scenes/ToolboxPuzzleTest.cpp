@@ -110,7 +110,8 @@ TEST_F(ToolboxPuzzleTest, TheTapThatCompletesTheCodeUnlocksAndReturnsToTheOpenTo
   StepSeconds(0.1);
   EXPECT_EQ(CurrentSceneNum(), OpenToolbox);
   for (int Dial = 1; Dial <= Scene99::NumDials; ++Dial) {
-    EXPECT_EQ(PuzzleValueOnDisk("s99_dial" + std::to_string(Dial)), Variant(Scene99::Code[static_cast<size_t>(Dial - 1)]));
+    EXPECT_EQ(PuzzleValueOnDisk("s99_dial" + std::to_string(Dial)),
+              Variant(Scene99::Code[static_cast<size_t>(Dial - 1)]));
   }
 }
 
@@ -148,7 +149,8 @@ TEST_F(ToolboxPuzzleTest, LeavingByTheBackArrowOrTheHomeIconSavesAllEightDigits)
 }
 
 TEST_F(ToolboxPuzzleTest, TheHintsLastPageSolvesOnceEveryClueIsSeen) {
-  StoreInMain({{"Act", 3}, {"3_Clue1Seen", "yes"}, {"3_Clue2Seen", "yes"}, {"3_Clue3Seen", "yes"}, {"3_Clue4Seen", "no"}});
+  StoreInMain(
+      {{"Act", 3}, {"3_Clue1Seen", "yes"}, {"3_Clue2Seen", "yes"}, {"3_Clue3Seen", "yes"}, {"3_Clue4Seen", "no"}});
   Scene99* Toolbox = Enter();
   ASSERT_NE(Toolbox, nullptr);
   Icons().TapOnHint("");
