@@ -11,4 +11,8 @@ void RegisterAllSceneScripts() {
   RegisterStoryCloseUpSceneScripts();
   RegisterLaterPuzzleSceneScripts();
   RegisterAct2GroundsSceneScripts();
+  RegisterAct2ShopSceneScripts();
+  RegisterAct3TrailSceneScripts();
+  RegisterAct3GroundsSceneScripts();
+  RegisterAct3IndoorSceneScripts();
 }

@@ -23,3 +23,13 @@ void RegisterLaterPuzzleSceneScripts();
 // The gift-shop hall, furnace, display and back room of Act 2, and the Act 2 grounds with the
 // mailbox, the parcel and the kiosk.
 void RegisterAct2GroundsSceneScripts();
+// The gift shop of Act 2 (sales room, shelf, fish, cash register, books, viewfinder) and the
+// storm drain with its key.
+void RegisterAct2ShopSceneScripts();
+// The Act 3 trail: trailhead and trash bin, the way to the picnic area, the construction site.
+void RegisterAct3TrailSceneScripts();
+// The Act 3 side trail with the pump, the washroom grounds and the tool shed, where the game ends.
+void RegisterAct3GroundsSceneScripts();
+// The Act 3 washroom (hall, washbasin, dispenser, stalls, sign, pipe and the opening beneath it)
+// and the tool shed's interior and shelf.
+void RegisterAct3IndoorSceneScripts();

@@ -57,7 +57,7 @@ void DialLockPuzzleScene::LoadDials() {
     SpriteComponent* Sheet =
         Factory
             ->LoadSpriteFromConstraints(GetAssetPath() + Lock.SheetPrefix + std::to_string(Dial + 1) + "_sheet.png",
-                                        Lock.DialRects[Dial], Lock.SheetColumns, Lock.SheetRows, SheetFrames,
+                                        Lock.DialRects[Dial], Lock.SheetColumns, Lock.SheetRows, Lock.SheetFrames,
                                         SheetAnimLength, Ref<Base2D>(this), SheetID(Dial), true)
             .Get();
     if (Sheet != nullptr) {
@@ -67,7 +67,8 @@ void DialLockPuzzleScene::LoadDials() {
                               Lock.FramesPerStep * (Value + 1));
       }
       // The wrap runs to the end of the strip; the step's end shows frame 0.
-      Sheet->AddCustomTrack(StepName(Last, 0), 0.0, Lock.FramesPerStep * Last + 1, Lock.AnimTime, SheetFrames);
+      Sheet->AddCustomTrack(StepName(Last, 0), 0.0, Lock.FramesPerStep * Last + 1, Lock.AnimTime,
+                            Lock.SheetFrames);
     }
     ShowDialValue(Dial);
     const Vector4QVL& TapRect = Dial < static_cast<int>(Lock.TapRects.size()) ? Lock.TapRects[Dial] : Lock.DialRects[Dial];
@@ -76,7 +77,7 @@ void DialLockPuzzleScene::LoadDials() {
         [Self = Ref<DialLockPuzzleScene>(this)](const std::string& ComponentID) {
           if (DialLockPuzzleScene* Scene = Self.Get()) Scene->TapDial(ComponentID);
         },
-        "Dial_" + std::to_string(Dial));
+        "Dial_" + std::to_string(Dial + Lock.FirstTapNumber));
   }
 }
 
@@ -102,11 +103,12 @@ void DialLockPuzzleScene::TapDial(const std::string& ComponentID) {
   const size_t Underscore = ComponentID.rfind('_');
   const std::string Number = Underscore == std::string::npos ? std::string() : ComponentID.substr(Underscore + 1);
   const int NumDials = static_cast<int>(DialNums.size());
-  if (Number.size() != 1 || Number[0] < '0' || Number[0] >= '0' + NumDials) {
+  const bool bIsDigit = Number.size() == 1 && Number[0] >= '0' && Number[0] <= '9';
+  const int Dial = bIsDigit ? Number[0] - '0' - Lock.FirstTapNumber : -1;
+  if (Dial < 0 || Dial >= NumDials) {
     Log::Line("ERROR: " + ComponentID + " is not a dial of " + GetName());
     return;
   }
-  const int Dial = Number[0] - '0';
   if (LockDials[static_cast<size_t>(Dial)]) return;
   LockDials[static_cast<size_t>(Dial)] = true;
   const int Current = DialNums[static_cast<size_t>(Dial)];
@@ -117,7 +119,15 @@ void DialLockPuzzleScene::TapDial(const std::string& ComponentID) {
     return;
   }
   Sheet->PlayAnim(StepName(Current, Next));
-  PlayTurnSound();
+  if (Lock.TurnSoundDelay > 0.0) {
+    if (platform::SceneTree* Tree = GetTree()) {
+      Tree->Delay(this, Lock.TurnSoundDelay, [this] {
+        if (!bSceneIsDeleted) PlayTurnSound();
+      });
+    }
+  } else {
+    PlayTurnSound();
+  }
   DialNums[static_cast<size_t>(Dial)] = Next;
   if (CheckIfComplete()) OpenLock(true);
   if (platform::SceneTree* Tree = GetTree()) {
@@ -132,7 +142,11 @@ void DialLockPuzzleScene::UnlockDial(int Dial) {
   LockDials[static_cast<size_t>(Dial)] = false;
 }
 
-bool DialLockPuzzleScene::CheckIfComplete() const { return DialNums == Lock.Combination; }
+bool DialLockPuzzleScene::CheckIfComplete() const {
+  return DialNums == Lock.Combination ||
+         std::find(Lock.OtherCombinations.begin(), Lock.OtherCombinations.end(), DialNums) !=
+             Lock.OtherCombinations.end();
+}
 
 void DialLockPuzzleScene::OpenLock(bool bShouldPlayCompleteSound) {
   if (InventoryManager* Store = InventoryManagerRef.Get()) Store->SetValueInMain(Lock.MainKey, "open");

@@ -8,7 +8,7 @@
 #include "Scripts/Scene/Scenes/PuzzleSaveValues.h"
 
 // What tells one combination lock from another. Dials are numbered from 0 on the left in the
-// scene and its tap IDs, from 1 in the picture strips and puzzle keys.
+// scene, from FirstTapNumber in its tap IDs, from 1 in the picture strips and puzzle keys.
 struct DialLockSettings {
   struct TurnSound {
     std::string Name;
@@ -19,10 +19,12 @@ struct DialLockSettings {
   // The values 0 to NumValues - 1 of each dial.
   int NumValues = 10;
   // A step from v to v + 1 shows frames FramesPerStep x v + 1 to FramesPerStep x (v + 1) of the
-  // dial's 40-frame strip.
+  // dial's strip.
   int FramesPerStep = 4;
   int SheetColumns = 4;
   int SheetRows = 10;
+  // The frames of each strip; the last one shows 0 again.
+  int SheetFrames = 40;
   // "<SheetPrefix><dial from 1>_sheet.png" in the scene's folder.
   std::string SheetPrefix;
   double AnimTime = 0.15;
@@ -32,6 +34,12 @@ struct DialLockSettings {
   std::vector<TurnSound> TurnSounds;
   // One digit per dial, left to right.
   std::vector<int> Combination;
+  // Further combinations that open the lock as well.
+  std::vector<std::vector<int>> OtherCombinations;
+  // The number of the leftmost dial in the tap IDs "Dial_<n>".
+  int FirstTapNumber = 0;
+  // The turn sound follows the tap after this delay (0: at once).
+  double TurnSoundDelay = 0.0;
   // The defaults of the puzzle keys "<KeyPrefix><dial from 1>".
   std::vector<int> StartValues;
   std::string KeyPrefix;
@@ -49,9 +57,6 @@ struct DialLockSettings {
 // Each dial has its own lock while its step runs, so several dials can turn at once.
 class DialLockPuzzleScene : public BasePuzzleGameScene {
  public:
-  // The step length of every picture strip.
-  static constexpr int SheetFrames = 40;
-
   explicit DialLockPuzzleScene(const DialLockSettings& Settings);
 
   // The stored value of each dial, 0 to NumValues - 1; a missing key reads as 0. Any other value

@@ -10,6 +10,7 @@
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
+#include "Scripts/Components/Media/Skeleton/SkeletonComponent.h"
 #include "Scripts/Manager/AnimationManager.h"
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/EffectManager.h"
@@ -18,6 +19,7 @@
 #include "Scripts/Manager/SaveStore/StartingValues.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/AnimationScene/DustParticleAnimationScene.h"
+#include "Scripts/Scene/AnimationScene/SkeletonScene.h"
 #include "Scripts/Scene/InGameUI/InventoryUI.h"
 
 using platform::Log;
@@ -184,6 +186,19 @@ void FadeComponent(BaseGameScene& Scene, const std::string& ID, double NewAlpha,
   Effects->AlphaFadeComponent(Ref<Base2D>(&Scene), Ref<BaseComponent>(Component), NewAlpha, Seconds);
 }
 
+void FadeComponentEased(BaseGameScene& Scene, const std::string& ID, double NewAlpha, double Seconds,
+                        platform::TweenCurve Curve, platform::TweenEase Ease) {
+  BaseComponent* Component = Scene.GetComponentByName(ID);
+  if (Component == nullptr) return;
+  EffectManager* Effects = Scene.EffectManagerRef.Get();
+  if (Effects == nullptr) {
+    Log::Line("ERROR: EffectManagerRef == null, " + ID + " of " + Scene.GetName() + " is set at once");
+    Component->SetComponentAlpha(NewAlpha);
+    return;
+  }
+  Effects->AlphaFadeImage(Ref<Base2D>(&Scene), Ref<platform::CanvasItem>(Component), NewAlpha, Seconds, Curve, Ease);
+}
+
 void ShowRemark(BaseGameScene& Scene, const std::string& Key, double Seconds, const std::string& EnglishText) {
   if (EnglishText.empty()) {
     Scene.AnimateMainLabel(Key, Seconds);
@@ -275,8 +290,34 @@ Ref<DustParticleAnimationScene> StartDust(BaseGameScene& Scene, const DustSettin
   Dust->BaseAlpha = Settings.BaseAlpha;
   Dust->CustomMaskValue = Settings.CustomMaskValue;
   Dust->SetModulate(Settings.LayerColor);
+  if (Settings.MoreFields) Settings.MoreFields(*Dust);
   Dust->SetupAnimationScene();
   return DustRef;
+}
+
+Ref<SkeletonComponent> LoadSwayingPicture(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where,
+                                          const std::string& ID, const SwaySettings& Settings) {
+  ComponentManager* Factory = RequireFactory(Scene, ID);
+  if (Factory == nullptr) return {};
+  Ref<SkeletonComponent> PictureRef = Factory->LoadSkeletonFromConstraints(
+      Scene.GetAssetPath() + FileName, Where, Ref<Base2D>(&Scene), ID, Settings.WhichSkeleton);
+  SkeletonComponent* Picture = PictureRef.Get();
+  SkeletonScene* Sway = Picture != nullptr ? Picture->SkeletonNode.Get() : nullptr;
+  if (Sway == nullptr) {
+    Log::Line("ERROR: " + ID + " of " + Scene.GetName() + " has no sway");
+    return PictureRef;
+  }
+  Sway->BoneHierarchalRigidity = Settings.BoneHierarchalRigidity;
+  Sway->bShouldGust = Settings.bShouldGust;
+  if (Factory->ShouldUseSkeleton()) {
+    Sway->RotationMult = Settings.RotationMult;
+  } else {
+    Sway->RotationMult = Settings.FlatRotationMult;
+    Picture->SetupPosition(Settings.FlatPosition, Settings.FlatSize, Settings.FlatPivot);
+    Picture->ResizeComponent();
+  }
+  Picture->StartAnimation();
+  return PictureRef;
 }
 
 void StopAct2OutdoorAmbience(BaseGameScene& Scene) {

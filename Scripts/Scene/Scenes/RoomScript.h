@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Core/Tween.h"
 #include "Scripts/Components/Interface/Rect/ButtonHandlers.h"
 #include "Scripts/Math/Vector4QVL.h"
 #include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
@@ -14,6 +15,7 @@
 class ButtonRectTapComponent;
 class DustParticleAnimationScene;
 class ImageComponent;
+class SkeletonComponent;
 class SpriteComponent;
 
 // What every room of the last two acts shares: reading and writing its progress keys, placing
@@ -87,6 +89,9 @@ void RemoveComponents(BaseGameScene& Scene, std::initializer_list<std::string> I
 void SetAlpha(BaseGameScene& Scene, const std::string& ID, double NewAlpha);
 // Fades a registered component; one that is gone is left alone.
 void FadeComponent(BaseGameScene& Scene, const std::string& ID, double NewAlpha, double Seconds);
+// The same fade of the component alone along an eased curve (a light dimming and flickering).
+void FadeComponentEased(BaseGameScene& Scene, const std::string& ID, double NewAlpha, double Seconds,
+                        platform::TweenCurve Curve, platform::TweenEase Ease);
 
 // ---- Remarks ----
 // A translation key alone (EnglishText empty), or an English text with its translation key for
@@ -108,7 +113,7 @@ struct PickUp {
   double Pitch = 1.0;
   std::string RemarkKey;
   double RemarkSeconds = 3.5;
-  std::string RemarkEnglish;
+  std::string RemarkEnglish{};
 };
 bool TakeItem(BaseGameScene& Scene, const PickUp& What);
 
@@ -144,8 +149,28 @@ struct DustSettings {
   platform::Color LayerColor{1.0, 1.0, 1.0, 1.0};
   int CustomMaskValue = 32;
   std::string Layer = "main";
+  // Any further fields of the layer (spawn boxes, drift, lifespans), set just before it starts.
+  std::function<void(DustParticleAnimationScene&)> MoreFields{};
 };
 platform::Ref<DustParticleAnimationScene> StartDust(BaseGameScene& Scene, const DustSettings& Settings);
+
+// A tree or branch that sways in the wind, started at once. With bone rigs it sways by its
+// skeleton; without them (as on every platform here) the flat picture swings about a pivot placed
+// by position: FlatPosition and FlatSize in fractions of the virtual screen, FlatPivot in
+// fractions of the picture.
+struct SwaySettings {
+  std::string WhichSkeleton;
+  double RotationMult = 0.105;
+  double BoneHierarchalRigidity = 1.5;
+  bool bShouldGust = true;
+  double FlatRotationMult = 0.35;
+  platform::Vec2 FlatPosition;
+  platform::Vec2 FlatSize;
+  platform::Vec2 FlatPivot;
+};
+platform::Ref<SkeletonComponent> LoadSwayingPicture(BaseGameScene& Scene, const std::string& FileName,
+                                                    const Vector4QVL& Where, const std::string& ID,
+                                                    const SwaySettings& Settings);
 
 // Stepping inside from the Act 2 grounds: the "crows" and "birds" calls end and the bird and
 // forest ambience fade out over 0.5 s.

@@ -78,7 +78,7 @@ class Scene45 : public PuzzleScreenFrame {
   void RemoveBlownFuse();
   void DropFuse(int Fuse);
   // The move of a button to its slot point, counted as one in flight.
-  void MoveFuseToSlot(int Fuse, double AddedTime, double TimeAtShortest, double TimeAtLongest);
+  void MoveFuseToSlot(int Fuse, double AddedTime, double DistanceTime);
   void PopFuse(int Fuse);
   void LandFuse(int Fuse);
   void SetFusesLocked(bool bShouldLock);

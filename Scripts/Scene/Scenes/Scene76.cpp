@@ -1,7 +1,5 @@
 #include "Scripts/Scene/Scenes/Scene76.h"
 
-#include <optional>
-
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
 #include "Scripts/Scene/Scenes/RoomScript.h"
 

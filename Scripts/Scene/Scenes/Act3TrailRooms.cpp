@@ -1,0 +1,81 @@
+#include "Scripts/Scene/Scenes/Act3TrailRooms.h"
+
+#include "Platform/Core/Log.h"
+#include "Scripts/Components/Media/Skeleton/SkeletonComponent.h"
+#include "Scripts/Controller/Audio/SoundController.h"
+#include "Scripts/Manager/ComponentManager.h"
+#include "Scripts/Scene/AnimationScene/SkeletonScene.h"
+#include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
+
+namespace act3trail {
+
+namespace {
+
+constexpr double TrailStepInterval = 0.55;
+constexpr double TrailStepVolume = 0.125;
+
+std::string OwnFile(const BaseGameScene& Scene, const std::string& Part) {
+  return "scene" + std::to_string(Scene.SceneNum) + "_" + Part + ".png";
+}
+
+}  // namespace
+
+void PlayTrailSteps(BaseGameScene& Scene, double Pitch) {
+  SoundController* Sounds = Scene.SoundControllerRef.Get();
+  if (Sounds == nullptr) {
+    platform::Log::Line("ERROR: SoundControllerRef == null, " + Scene.GetName() + " plays no footsteps");
+    return;
+  }
+  Sounds->PlaySoundSequence({"sfx_action_stepoutside3_01", "sfx_action_stepoutside3_02", "sfx_action_stepoutside3_03"},
+                            TrailStepInterval, TrailStepInterval, true, TrailStepVolume, false, 0.0, Pitch);
+}
+
+void LoadSiteView(BaseGameScene& Scene, const SitePlaces& Places) {
+  if (!room::IsKey(Scene, "3_Ladder", "placed")) return;
+  room::LoadPicture(Scene, OwnFile(Scene, "ladder"), Places.Ladder, "ladder");
+  if (!room::IsKey(Scene, "3_Zapper", "open")) return;
+  room::LoadPicture(Scene, OwnFile(Scene, "zapperopen"), Places.ZapperOpen, "zapperopen");
+  if (!room::IsKey(Scene, "3_Battery", "no")) return;
+  room::LoadPicture(Scene, OwnFile(Scene, "battery"), Places.Battery, "battery");
+}
+
+void LoadToolbox(BaseGameScene& Scene, const Vector4QVL& Where) {
+  const std::string State = room::IsKey(Scene, "3_Toolbox", "closed") ? "toolbox_closed" : "toolbox_open";
+  room::LoadPicture(Scene, OwnFile(Scene, State), Where, State);
+}
+
+bool LoadWateringCan(BaseGameScene& Scene, const Vector4QVL& Where) {
+  if (!room::IsKey(Scene, "3_WateringCan", "no")) return false;
+  room::LoadPicture(Scene, OwnFile(Scene, "wateringcan"), Where, "wateringcan");
+  return true;
+}
+
+platform::Ref<SkeletonComponent> LoadSway(BaseGameScene& Scene, const SwaySettings& Settings) {
+  ComponentManager* Factory = Scene.ComponentManagerRef.Get();
+  if (Factory == nullptr) {
+    platform::Log::Line("ERROR: ComponentManagerRef == null, " + Scene.GetName() + " has no " + Settings.FileName);
+    return {};
+  }
+  const platform::Ref<SkeletonComponent> SwayRef = Factory->LoadSkeletonFromConstraints(
+      Scene.GetAssetPath() + Settings.FileName, Settings.Where, &Scene, "branch", Settings.WhichSkeleton);
+  SkeletonComponent* Picture = SwayRef.Get();
+  SkeletonScene* Sway = Picture != nullptr ? Picture->SkeletonNode.Get() : nullptr;
+  if (Sway == nullptr) {
+    platform::Log::Line("ERROR: " + Settings.FileName + " of " + Scene.GetName() + " has no sway");
+    return SwayRef;
+  }
+  Sway->BoneHierarchalRigidity = Settings.BoneRigidity;
+  Sway->bShouldGust = false;
+  if (Factory->ShouldUseSkeleton()) {
+    Sway->RotationMult = Settings.BoneRotationMult;
+  } else {
+    Sway->RotationMult = Settings.FlatRotationMult;
+    Picture->SetupPosition(Settings.FlatPosition, Settings.FlatSize, Settings.FlatPivot);
+    Picture->ResizeComponent();
+  }
+  Picture->StartAnimation();
+  return SwayRef;
+}
+
+}  // namespace act3trail
