@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 void Act0CloseUpScene::Ready() {
   BaseStoryElementScene::Ready();
@@ -11,7 +11,7 @@ void Act0CloseUpScene::Ready() {
 }
 
 std::string Act0CloseUpScene::LanguagePicture(const std::string& Stem) const {
-  return "scene" + std::to_string(SceneNum) + "_" + Stem + "_" + act0::GetLanguageName(*this) + ".png";
+  return "scene" + std::to_string(SceneNum) + "_" + Stem + "_" + room::GetLanguageName(*this) + ".png";
 }
 
 void Act0CloseUpScene::SetCloseUpOverlay(Overlay Extra) {
@@ -21,10 +21,10 @@ void Act0CloseUpScene::SetCloseUpOverlay(Overlay Extra) {
 }
 
 void Act0CloseUpScene::LoadCloseUpAreas(const Vector4QVL& ForegroundBand) {
-  BackgroundButton = act0::LoadHotspot(
-      *this, act0::Box(0.0, 0.0, 1.0, 1.0), [this](const std::string& ID) { SceneStoryBackground(ID); },
+  BackgroundButton = room::LoadHotspot(
+      *this, room::Box(0.0, 0.0, 1.0, 1.0), [this](const std::string& ID) { SceneStoryBackground(ID); },
       "SceneStoryBackground");
-  ForegroundButton = act0::LoadHotspot(
+  ForegroundButton = room::LoadHotspot(
       *this, ForegroundBand, [this](const std::string& ID) { SceneStoryForeground(ID); }, "SceneStoryForeground");
   for (ButtonRectTapComponent* Area : {BackgroundButton.Get(), ForegroundButton.Get()}) {
     if (Area != nullptr) Area->LockInteraction();
@@ -37,7 +37,7 @@ bool Act0CloseUpScene::TapOnSceneStoryElement(const std::string& ComponentID) {
   if (!StoryElementImage) SetupStoryElementImage(LanguagePicture("storyelement"));
   if (CloseUpOverlay && CloseUpOverlay->ShouldShow && CloseUpOverlay->ShouldShow()) {
     AddAdditionalStoryElementImage(CloseUpOverlay->FileName, CloseUpOverlay->ID, CloseUpOverlay->Where);
-    act0::FadeComponent(*this, CloseUpOverlay->ID, 1.0, CloseUpOverlay->FadeInShare * StoryElementTransitionTime);
+    room::FadeComponent(*this, CloseUpOverlay->ID, 1.0, CloseUpOverlay->FadeInShare * StoryElementTransitionTime);
   }
   ShowOrHideStoryElement(true);
   if (!CloseUpSound.empty()) PlaySound(CloseUpSound, CloseUpSoundVolume);
@@ -58,8 +58,8 @@ bool Act0CloseUpScene::SceneStoryBackground(const std::string& ComponentID, bool
   if (CloseUpOverlay) {
     const std::string ID = CloseUpOverlay->ID;
     const double FadeTime = CloseUpOverlay->FadeOutShare * StoryElementTransitionTime;
-    act0::AfterDelay(*this, CloseUpOverlay->CloseDelayShare * StoryElementTransitionTime,
-                     [this, ID, FadeTime] { act0::FadeComponent(*this, ID, 0.0, FadeTime); });
+    room::AfterDelay(*this, CloseUpOverlay->CloseDelayShare * StoryElementTransitionTime,
+                     [this, ID, FadeTime] { room::FadeComponent(*this, ID, 0.0, FadeTime); });
   }
   return true;
 }

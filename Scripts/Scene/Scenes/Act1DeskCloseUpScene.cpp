@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Act1DeskCloseUpScene.h"
 
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace act1office;
+using namespace room;
 
 void Act1DeskCloseUpScene::Ready() {
   BaseStoryElementScene::Ready();

@@ -1,25 +1,13 @@
 #include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
 
-#include <utility>
-
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
-#include "Platform/Core/SceneTree.h"
-#include "Scripts/Components/General/BaseComponent.h"
-#include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
-#include "Scripts/Components/Media/Image/ImageComponent.h"
-#include "Scripts/Components/Media/Image/SpriteComponent.h"
-#include "Scripts/Manager/ComponentManager.h"
-#include "Scripts/Manager/EffectManager.h"
-#include "Scripts/Manager/InventoryManager.h"
-#include "Scripts/Manager/SaveStore/StartingValues.h"
-#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/AnimationScene/DustParticleAnimationScene.h"
 #include "Scripts/Scene/BaseGameScene/Custom/BaseAct1ExteriorScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
-using platform::Ref;
 
 namespace act1office {
 
@@ -27,154 +15,9 @@ namespace {
 
 constexpr const char* FanHum = "ambience_fanloop_01";
 
-ComponentManager* RequireFactory(BaseGameScene& Scene, const std::string& ID) {
-  ComponentManager* Factory = Scene.ComponentManagerRef.Get();
-  if (Factory == nullptr) Log::Line("ERROR: ComponentManagerRef == null, " + Scene.GetName() + " has no " + ID);
-  return Factory;
-}
-
 }  // namespace
 
-std::string ReadProgress(const BaseGameScene& Scene, const std::string& Key, const std::string& Default) {
-  const InventoryManager* Store = Scene.InventoryManagerRef.Get();
-  if (Store == nullptr) return Default;
-  const platform::Variant Value = Store->GetValueFromMain(Key);
-  return Value.IsString() ? Value.AsString() : Default;
-}
-
-bool IsProgress(const BaseGameScene& Scene, const std::string& Key, const std::string& Value) {
-  const InventoryManager* Store = Scene.InventoryManagerRef.Get();
-  return Store != nullptr && Store->GetValueFromMain(Key) == platform::Variant(Value);
-}
-
-void WriteProgress(BaseGameScene& Scene, const std::string& Key, const platform::Variant& Value) {
-  InventoryManager* Store = Scene.InventoryManagerRef.Get();
-  if (Store == nullptr) {
-    Log::Line("ERROR: InventoryManagerRef == null, " + Scene.GetName() + " cannot store " + Key);
-    return;
-  }
-  Store->SetValueInMain(Key, Value);
-}
-
-void MarkSeen(BaseGameScene& Scene, const std::string& Key) {
-  if (IsProgress(Scene, Key, "no")) WriteProgress(Scene, Key, "yes");
-}
-
-bool IsPowerOn(const BaseGameScene& Scene) { return IsProgress(Scene, "1_PowerOn", "yes"); }
-
-std::string GetLanguageName(const BaseGameScene& Scene) {
-  const InventoryManager* Store = Scene.InventoryManagerRef.Get();
-  const std::string Language = Store != nullptr ? Store->GetLanguage() : std::string();
-  if (StartingValues::IsLanguageName(Language)) return Language;
-  Log::Line("WARNING: unknown language \"" + Language + "\" in " + Scene.GetName() + ", English pictures are used");
-  return "English";
-}
-
-Vector4QVL Box(double Left, double Top, double Right, double Bottom) {
-  return {Left, 1.0 / Right, Top, 1.0 / Bottom};
-}
-
-Ref<ImageComponent> LoadBasePicture(BaseGameScene& Scene, const std::string& FileName) {
-  ComponentManager* Factory = RequireFactory(Scene, "Base");
-  if (Factory == nullptr) return {};
-  return Factory->LoadBaseImageByAR(Scene.GetAssetPath() + FileName, ScreenManager::VisibleAR, Ref<Base2D>(&Scene),
-                                    "Base");
-}
-
-Ref<ImageComponent> LoadPicture(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where,
-                                const std::string& ID, double Alpha) {
-  ComponentManager* Factory = RequireFactory(Scene, ID);
-  if (Factory == nullptr) return {};
-  Ref<ImageComponent> Picture =
-      Factory->LoadImageFromConstraints(Scene.GetAssetPath() + FileName, Where, Ref<Base2D>(&Scene), ID);
-  if (ImageComponent* Image = Picture.Get()) Image->SetComponentAlpha(Alpha);
-  return Picture;
-}
-
-Ref<SpriteComponent> LoadSprite(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where,
-                                int Columns, int Rows, int Frames, double Seconds, const std::string& ID,
-                                bool bIsLooping) {
-  ComponentManager* Factory = RequireFactory(Scene, ID);
-  if (Factory == nullptr) return {};
-  return Factory->LoadSpriteFromConstraints(Scene.GetAssetPath() + FileName, Where, Columns, Rows, Frames, Seconds,
-                                            Ref<Base2D>(&Scene), ID, bIsLooping);
-}
-
-Ref<ButtonRectTapComponent> LoadHotspot(BaseGameScene& Scene, const Vector4QVL& Where, TapHandler Handler,
-                                        const std::string& ID) {
-  ComponentManager* Factory = RequireFactory(Scene, ID);
-  if (Factory == nullptr) return {};
-  return Factory->LoadTapRectButtonFromConstraints(Where, Ref<Base2D>(&Scene), std::move(Handler), ID);
-}
-
-Ref<ButtonRectTapComponent> LoadItemTarget(BaseGameScene& Scene, const Vector4QVL& Where, TapHandler Handler,
-                                           const std::string& ID) {
-  ComponentManager* Factory = RequireFactory(Scene, ID);
-  if (Factory == nullptr) return {};
-  return Factory->LoadItemRectButtonFromConstraints(Where, Ref<Base2D>(&Scene), std::move(Handler), ID);
-}
-
-Ref<ButtonRectTapComponent> LoadExit(BaseGameScene& Scene, const Vector4QVL& Where, int DestScene,
-                                     const std::string& ID) {
-  return LoadHotspot(
-      Scene, Where,
-      [SceneRef = Ref<BaseGameScene>(&Scene), DestScene](const std::string&) {
-        if (BaseGameScene* Self = SceneRef.Get()) Self->TransitionToScene(DestScene);
-      },
-      ID);
-}
-
-Ref<ButtonRectTapComponent> LoadRemark(BaseGameScene& Scene, const Vector4QVL& Where, const std::string& ID,
-                                       const std::string& Key, double Seconds, const std::string& EnglishText) {
-  return LoadHotspot(
-      Scene, Where,
-      [SceneRef = Ref<BaseGameScene>(&Scene), Key, Seconds, EnglishText](const std::string&) {
-        if (BaseGameScene* Self = SceneRef.Get()) ShowRemark(*Self, Key, Seconds, EnglishText);
-      },
-      ID);
-}
-
-void ShowRemark(BaseGameScene& Scene, const std::string& Key, double Seconds, const std::string& EnglishText) {
-  if (EnglishText.empty()) {
-    Scene.AnimateMainLabel(Key, Seconds);
-  } else {
-    Scene.AnimateMainLabel(EnglishText, Seconds, Key);
-  }
-}
-
-void FadeComponent(BaseGameScene& Scene, const std::string& ID, double NewAlpha, double Seconds) {
-  BaseComponent* Component = Scene.GetComponentByName(ID);
-  if (Component == nullptr) return;
-  EffectManager* Effects = Scene.EffectManagerRef.Get();
-  if (Effects == nullptr) {
-    Log::Line("ERROR: EffectManagerRef == null, " + ID + " of " + Scene.GetName() + " is set at once");
-    Component->SetComponentAlpha(NewAlpha);
-    return;
-  }
-  Effects->AlphaFadeComponent(Ref<Base2D>(&Scene), Ref<BaseComponent>(Component), NewAlpha, Seconds);
-}
-
-void AfterDelay(BaseGameScene& Scene, double Seconds, std::function<void()> Step) {
-  platform::SceneTree* Tree = Scene.GetTree();
-  if (Tree == nullptr) {
-    Log::Line("ERROR: " + Scene.GetName() + " is not in the scene tree; a timed step is dropped");
-    return;
-  }
-  // The delay dies with the scene; one that is deleted but not yet freed does nothing either.
-  Tree->Delay(&Scene, Seconds, [&Scene, Step = std::move(Step)] {
-    if (!Scene.bSceneIsDeleted) Step();
-  });
-}
-
-void LoadLamp(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where, const std::string& ID,
-              double Brightness) {
-  ImageComponent* Lamp = LoadPicture(Scene, FileName, Where, ID).Get();
-  if (Lamp == nullptr) return;
-  Lamp->SetComponentBrightness(Brightness);
-  if (EffectManager* Effects = Scene.EffectManagerRef.Get()) {
-    Effects->StartFlickerImageWithDefaultParams(&Scene, Ref<platform::CanvasItem>(Lamp));
-  }
-}
+bool IsPowerOn(const BaseGameScene& Scene) { return room::IsKey(Scene, "1_PowerOn", "yes"); }
 
 void PlayFanHum(BaseGameScene& Scene, platform::Vec2 Where, double Volume) {
   Scene.PlayPositionSound(FanHum, Where, Volume, true);

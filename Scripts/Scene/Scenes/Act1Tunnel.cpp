@@ -12,7 +12,7 @@
 #include "Scripts/Scene/AnimationScene/DustParticleAnimationScene.h"
 #include "Scripts/Scene/InGameUI/FlashlightUI.h"
 #include "Scripts/Scene/InGameUI/InventoryUI.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
 using platform::Ref;
@@ -43,15 +43,15 @@ void SparkStep(BaseGameScene& Scene, const Ref<SpriteComponent>& SparkRef, bool 
     Scene.PlaySound(SparkSounds[Which], 0.15);
   }
   Spark->PlayAnim();
-  scenekit::AfterDelay(Scene, Wait, [&Scene, SparkRef, bSounding] { SparkStep(Scene, SparkRef, bSounding); });
+  room::AfterDelay(Scene, Wait, [&Scene, SparkRef, bSounding] { SparkStep(Scene, SparkRef, bSounding); });
 }
 
 }  // namespace
 
-bool IsPowerOn(const BaseGameScene& Scene) { return scenekit::ReadProgress(Scene, "1_PowerOn", "yes") == "yes"; }
+bool IsPowerOn(const BaseGameScene& Scene) { return room::ReadKey(Scene, "1_PowerOn", "yes") == "yes"; }
 
 void LoadLitOrDarkBase(BaseGameScene& Scene, const std::string& Stem) {
-  scenekit::LoadBasePicture(Scene, Stem + (IsPowerOn(Scene) ? "_lightson.png" : "_lightsoff.png"));
+  room::LoadBasePicture(Scene, Stem + (IsPowerOn(Scene) ? "_lightson.png" : "_lightsoff.png"));
 }
 
 void StartFlashlightFlicker(BaseGameScene& Scene) {
@@ -74,7 +74,7 @@ void SwapFlashlight(BaseGameScene& Scene, const std::string& FromItem, const std
 
 void LoadLamp(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where, const std::string& ID,
               double Brightness) {
-  ImageComponent* Lamp = scenekit::LoadPicture(Scene, FileName, Where, ID).Get();
+  ImageComponent* Lamp = room::LoadPicture(Scene, FileName, Where, ID).Get();
   if (Lamp == nullptr) return;
   Lamp->SetComponentBrightness(Brightness);
   EffectManager* Effects = Scene.EffectManagerRef.Get();
@@ -101,7 +101,7 @@ void StartSparks(BaseGameScene& Scene, const Vector4QVL& Where, bool bSounding) 
   SpriteComponent* Spark = SparkRef.Get();
   if (Spark == nullptr) return;
   if (!bIsAndroid) Spark->SetBlendMode("add");
-  scenekit::AfterDelay(Scene, FirstSparkDelay, [&Scene, SparkRef, bSounding] { SparkStep(Scene, SparkRef, bSounding); });
+  room::AfterDelay(Scene, FirstSparkDelay, [&Scene, SparkRef, bSounding] { SparkStep(Scene, SparkRef, bSounding); });
 }
 
 void SpawnDust(BaseGameScene& Scene, const DustSettings& Settings) {

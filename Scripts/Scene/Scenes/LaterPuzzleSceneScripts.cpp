@@ -7,6 +7,7 @@
 #include "Scripts/Scene/Scenes/Scene45.h"
 #include "Scripts/Scene/Scenes/Scene53.h"
 #include "Scripts/Scene/Scenes/Scene54.h"
+#include "Scripts/Scene/Scenes/Scene55.h"
 #include "Scripts/Scene/Scenes/Scene56.h"
 #include "Scripts/Scene/Scenes/Scene94.h"
 #include "Scripts/Scene/Scenes/Scene99.h"
@@ -20,6 +21,7 @@ void RegisterLaterPuzzleSceneScripts() {
   SceneScripts::Register(45, [] { return std::make_unique<Scene45>(); });
   SceneScripts::Register(53, [] { return std::make_unique<Scene53>(); });
   SceneScripts::Register(54, [] { return std::make_unique<Scene54>(); });
+  SceneScripts::Register(55, [] { return std::make_unique<Scene55>(); });
   SceneScripts::Register(56, [] { return std::make_unique<Scene56>(); });
   SceneScripts::Register(94, [] { return std::make_unique<Scene94>(); });
   SceneScripts::Register(99, [] { return std::make_unique<Scene99>(); });

@@ -65,16 +65,18 @@ std::string RealText(double Value) {
 
 }  // namespace
 
-std::optional<platform::Vec2> ParsePointText(std::string_view Text) {
-  const size_t Comma = Text.find(',');
-  if (Comma == std::string_view::npos) return std::nullopt;
-  const std::optional<double> X = ParseReal(Text.substr(0, Comma));
-  const std::optional<double> Y = ParseReal(Text.substr(Comma + 1));
+std::optional<platform::Vec2> ParsePointText(std::string_view Text, char Separator) {
+  const size_t Split = Text.find(Separator);
+  if (Split == std::string_view::npos) return std::nullopt;
+  const std::optional<double> X = ParseReal(Text.substr(0, Split));
+  const std::optional<double> Y = ParseReal(Text.substr(Split + 1));
   if (!X || !Y) return std::nullopt;
   return platform::Vec2{*X, *Y};
 }
 
-std::string PointText(platform::Vec2 Point) { return RealText(Point.x) + "," + RealText(Point.y); }
+std::string PointText(platform::Vec2 Point, char Separator) {
+  return RealText(Point.x) + Separator + RealText(Point.y);
+}
 
 void WriteIntegers(InventoryManager& Store, std::string_view Prefix, const std::vector<int>& Values,
                    int FirstNumber) {

@@ -41,10 +41,11 @@ SavedPuzzleValues StartingLayout(const std::vector<int>& StartValues, std::strin
 void LogIfStartingLayout(const SavedPuzzleValues& Saved, const SaveDictionary& PuzzleStore,
                          std::string_view SceneName);
 
-// A point stored as the text "x,y": two finite reals, nothing else (no blanks, no third part).
-std::optional<platform::Vec2> ParsePointText(std::string_view Text);
+// A point stored as the text "x,y" (or with another separator): two finite reals, nothing else
+// (no blanks, no third part).
+std::optional<platform::Vec2> ParsePointText(std::string_view Text, char Separator = ',');
 // The text that ParsePointText reads back as the same two numbers, in its shortest form.
-std::string PointText(platform::Vec2 Point);
+std::string PointText(platform::Vec2 Point, char Separator = ',');
 
 // Writes "<Prefix><FirstNumber>" onwards in one batch, so the puzzle file is written once. Inside
 // a batch already under way the file is left for that batch to write.

@@ -48,7 +48,27 @@ bool IsKey(const BaseGameScene& Scene, const std::string& Key, const std::string
   return ReadKey(Scene, Key) == Value;
 }
 
+std::string ReadKey(const BaseGameScene& Scene, const std::string& Key, const std::string& Default) {
+  const InventoryManager* Store = Scene.InventoryManagerRef.Get();
+  if (Store == nullptr) return Default;
+  const platform::Variant Value = Store->GetValueFromMain(Key);
+  return Value.IsString() ? Value.AsString() : Default;
+}
+
+bool ReadFlag(const BaseGameScene& Scene, const std::string& Key, bool bDefault) {
+  const InventoryManager* Store = Scene.InventoryManagerRef.Get();
+  if (Store == nullptr) {
+    Log::Line("ERROR: InventoryManagerRef == null in " + Scene.GetName() + "; " + Key + " read as default");
+    return bDefault;
+  }
+  return Store->GetValueFromMain(Key).AsBool(bDefault);
+}
+
 void WriteKey(BaseGameScene& Scene, const std::string& Key, const std::string& Value) {
+  WriteValue(Scene, Key, Value);
+}
+
+void WriteValue(BaseGameScene& Scene, const std::string& Key, const platform::Variant& Value) {
   InventoryManager* Store = Scene.InventoryManagerRef.Get();
   if (Store == nullptr) {
     Log::Line("ERROR: InventoryManagerRef == null, " + Scene.GetName() + " cannot store " + Key);
@@ -105,6 +125,13 @@ Ref<ImageComponent> LoadBasePicture(BaseGameScene& Scene, const std::string& Fil
   if (Factory == nullptr) return {};
   return Factory->LoadBaseImageByAR(Scene.GetAssetPath() + FileName, ScreenManager::VisibleAR, Ref<Base2D>(&Scene),
                                     ID);
+}
+
+Ref<ImageComponent> LoadBasePicture(BaseGameScene& Scene, const std::string& FileName, const std::string& ID,
+                                    double Alpha) {
+  Ref<ImageComponent> Picture = LoadBasePicture(Scene, FileName, ID);
+  if (ImageComponent* Image = Picture.Get()) Image->SetComponentAlpha(Alpha);
+  return Picture;
 }
 
 Ref<ImageComponent> LoadPicture(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where,
@@ -245,6 +272,15 @@ bool IsFadeEndOf(const platform::Object* Obj, const std::string& Key, const std:
   if (Key != ":modulate") return false;
   const auto* Faded = dynamic_cast<const platform::Node*>(Obj);
   return Faded != nullptr && Faded->GetName().find(ID) != std::string::npos;
+}
+
+bool IsComponent(const BaseGameScene& Scene, const platform::Object* Obj, const std::string& ID) {
+  const BaseComponent* Component = Scene.GetComponentByName(ID);
+  return Component != nullptr && static_cast<const platform::Object*>(Component) == Obj;
+}
+
+bool IsFadeOf(const BaseGameScene& Scene, const platform::Object* Obj, const std::string& Key, const std::string& ID) {
+  return Key == ":modulate" && IsComponent(Scene, Obj, ID);
 }
 
 void AfterDelay(BaseGameScene& Scene, double Seconds, std::function<void()> Step) {

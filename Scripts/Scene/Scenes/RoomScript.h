@@ -8,6 +8,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Tween.h"
+#include "Platform/Core/Variant.h"
 #include "Scripts/Components/Interface/Rect/ButtonHandlers.h"
 #include "Scripts/Math/Vector4QVL.h"
 #include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
@@ -29,8 +30,15 @@ namespace room {
 // of a room's values, and the room shows the picture of its last branch.
 std::string ReadKey(const BaseGameScene& Scene, const std::string& Key);
 bool IsKey(const BaseGameScene& Scene, const std::string& Key, const std::string& Value);
+// The stored text, or Default when the key is missing or not a text: rooms whose untouched state
+// is the safe picture read a damaged save as that state.
+std::string ReadKey(const BaseGameScene& Scene, const std::string& Key, const std::string& Default);
+// A yes/no value of the main store; anything that is not one reads as bDefault.
+bool ReadFlag(const BaseGameScene& Scene, const std::string& Key, bool bDefault);
 // Written and saved at once (unless auto-save is off).
 void WriteKey(BaseGameScene& Scene, const std::string& Key, const std::string& Value);
+// A value that is not a text (a flag, the act or scene number), written and saved the same way.
+void WriteValue(BaseGameScene& Scene, const std::string& Key, const platform::Variant& Value);
 // A seen key that holds "no" becomes "yes"; with bUpdateObjective the objective window is then
 // refreshed and its icon flashes. True when the key was written.
 bool MarkSeen(BaseGameScene& Scene, const std::string& Key, bool bUpdateObjective = false);
@@ -55,6 +63,9 @@ Vector4QVL Box(double Left, double Top, double Right, double Bottom);
 // (a base picture that replaces another by a fade needs one of its own).
 platform::Ref<ImageComponent> LoadBasePicture(BaseGameScene& Scene, const std::string& FileName,
                                               const std::string& ID = "Base");
+// The same at a starting alpha (a base that fades in over another one).
+platform::Ref<ImageComponent> LoadBasePicture(BaseGameScene& Scene, const std::string& FileName,
+                                              const std::string& ID, double Alpha);
 platform::Ref<ImageComponent> LoadPicture(BaseGameScene& Scene, const std::string& FileName, const Vector4QVL& Where,
                                           const std::string& ID, double Alpha = 1.0,
                                           const std::string& Layer = "main");
@@ -80,6 +91,13 @@ platform::Ref<SpriteComponent> LoadSprite(BaseGameScene& Scene, const std::strin
 // The handler of a room's member, dropped once the room is gone.
 template <class Room>
 TapHandler Bind(Room* Self, void (Room::*Method)(const std::string&)) {
+  return [SelfRef = platform::Ref<Room>(Self), Method](const std::string& ComponentID) {
+    if (Room* Target = SelfRef.Get()) (Target->*Method)(ComponentID);
+  };
+}
+// The same for a member that answers something (a story element's tap); the answer is unused.
+template <class Room, class Result>
+TapHandler Bind(Room* Self, Result (Room::*Method)(const std::string&)) {
   return [SelfRef = platform::Ref<Room>(Self), Method](const std::string& ComponentID) {
     if (Room* Target = SelfRef.Get()) (Target->*Method)(ComponentID);
   };
@@ -129,6 +147,10 @@ bool ReplaceItem(BaseGameScene& Scene, const std::string& ItemToReplace, const s
 // The end of a fade (":modulate") of a component whose node name contains the ID; other ends
 // (lamp flickers, moves) answer false.
 bool IsFadeEndOf(const platform::Object* Obj, const std::string& Key, const std::string& ID);
+// Whether the object is the room's registered component of that ID (the very one, not a name match).
+bool IsComponent(const BaseGameScene& Scene, const platform::Object* Obj, const std::string& ID);
+// The end of a fade (":modulate") of exactly that registered component.
+bool IsFadeOf(const BaseGameScene& Scene, const platform::Object* Obj, const std::string& Key, const std::string& ID);
 
 // A later step of a sequence; dropped when the room has been deleted meanwhile.
 void AfterDelay(BaseGameScene& Scene, double Seconds, std::function<void()> Step);

@@ -7,8 +7,9 @@
 #include "Scripts/Scene/InGameUI/InventoryUI.h"
 #include "Scripts/Scene/InGameUI/PromptTooltipUI.h"
 #include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 using platform::Log;
 
 namespace {
@@ -33,21 +34,26 @@ Scene1::Scene1() {
 
 void Scene1::Ready() {
   BaseAct0InteriorScenes::Ready();
-  act0::StartDust(*this, {65, 0.95, {0.8772, 0.519}, 0.1, 0.0019});
-  if (!act0::ReadFlag(*this, "HasCamera")) {
-    act0::LoadPicture(*this, "scene1_polaroid.png", Box(0.16, 0.55, 0.24, 0.65), "polaroid");
+  room::StartDust(*this, {.NumParticles = 65,
+                          .CenterXY = {0.8772, 0.519},
+                          .ExtendRadius = 0.1,
+                          .ParticleSize = 0.0019,
+                          .BaseAlpha = 0.95,
+                          .CustomMaskValue = -1});
+  if (!room::ReadFlag(*this, "HasCamera", false)) {
+    room::LoadPicture(*this, "scene1_polaroid.png", Box(0.16, 0.55, 0.24, 0.65), "polaroid");
   }
-  act0::LoadHotspot(*this, Box(0.0, 0.6, 0.35, 1.0), [this](const std::string& ID) { Scene1Mess(ID); }, "Scene1Mess");
-  act0::LoadHotspot(*this, Box(0.55, 0.7, 0.85, 1.0), [this](const std::string& ID) { Scene1Mess(ID); },
+  room::LoadHotspot(*this, Box(0.0, 0.6, 0.35, 1.0), [this](const std::string& ID) { Scene1Mess(ID); }, "Scene1Mess");
+  room::LoadHotspot(*this, Box(0.55, 0.7, 0.85, 1.0), [this](const std::string& ID) { Scene1Mess(ID); },
                     "Scene1Mess2");
-  act0::LoadHotspot(*this, Box(0.08, 0.45, 0.35, 0.7), [this](const std::string& ID) { Scene1To2(ID); }, "Scene1To2");
-  act0::LoadHotspot(*this, Box(0.85, 0.15, 1.0, 0.85), [this](const std::string& ID) { Scene1To3(ID); }, "Scene1To3");
-  if (act0::ReadFlag(*this, "Starting")) StartOpeningSequence();
+  room::LoadHotspot(*this, Box(0.08, 0.45, 0.35, 0.7), [this](const std::string& ID) { Scene1To2(ID); }, "Scene1To2");
+  room::LoadHotspot(*this, Box(0.85, 0.15, 1.0, 0.85), [this](const std::string& ID) { Scene1To3(ID); }, "Scene1To3");
+  if (room::ReadFlag(*this, "Starting", false)) StartOpeningSequence();
   UpdateObjectiveText();
 }
 
 void Scene1::StartOpeningSequence() {
-  act0::WriteProgress(*this, "Starting", false);
+  room::WriteValue(*this, "Starting", false);
   const InventoryManager* Store = InventoryManagerRef.Get();
   // The same reading as the interface manager's, which builds the prompt on this condition.
   bIsFirstPlaythrough = Store != nullptr && Store->GetValueFromConfig("NumberOfPlaythroughs").AsInt(-1) == 0;
@@ -56,7 +62,7 @@ void Scene1::StartOpeningSequence() {
       Prompt->SetReferenceToScene1(platform::Ref<BaseGameScene>(this));
     }
   } else {
-    act0::WriteProgress(*this, "TooltipEnabled", false);
+    room::WriteValue(*this, "TooltipEnabled", false);
   }
   RunOpeningStep(0);
 }
@@ -75,15 +81,15 @@ void Scene1::RunOpeningStep(int Step) {
   switch (Step) {
     case 0:
       bIsAnimatingTutorial = true;
-      act0::AfterDelay(*this, FirstMessageDelay, [this] { RunOpeningStep(1); });
+      room::AfterDelay(*this, FirstMessageDelay, [this] { RunOpeningStep(1); });
       break;
     case 1:
       AnimateMainLabel("What a night... I barely slept. Time to get ready for work.", 3.75, "INGAMETEXT_118");
-      act0::AfterDelay(*this, SecondMessageDelay, [this] { RunOpeningStep(2); });
+      room::AfterDelay(*this, SecondMessageDelay, [this] { RunOpeningStep(2); });
       break;
     case 2:
       AnimateMainLabel("INGAMETEXT_735", 3.25);
-      act0::AfterDelay(*this, PromptDelay, [this] { RunOpeningStep(3); });
+      room::AfterDelay(*this, PromptDelay, [this] { RunOpeningStep(3); });
       break;
     default:
       if (!bIsFirstPlaythrough) {
@@ -117,7 +123,7 @@ void Scene1::FinishAnimatingTutorial() {
 void Scene1::OnPromptEnd(const std::string& ButtonPressed) {
   if (ButtonPressed == "no") {
     FinishAnimatingTutorial();
-    act0::WriteProgress(*this, "TooltipEnabled", false);
+    room::WriteValue(*this, "TooltipEnabled", false);
   } else if (ButtonPressed == "done") {
     FinishAnimatingTutorial();
   }

@@ -2,36 +2,36 @@
 
 #include "Scripts/Components/General/BaseComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 
 Scene10::Scene10() {
   SceneNum = 10;
   BackSceneNum = 6;
 }
 
-bool Scene10::IsClosetClosed() const { return act0::ReadProgress(*this, "0_Closet", "closed") == "closed"; }
+bool Scene10::IsClosetClosed() const { return room::ReadKey(*this, "0_Closet", "closed") == "closed"; }
 
 void Scene10::Ready() {
   BaseAct0InteriorScenes::Ready();
   // The birds of the garden stay outside.
   StopAmbientSoundNamed("ambience_birds_02", 2.0);
   const Vector4QVL ClosetBox = Box(0.6, 0.1, 0.95, 0.95);
-  BaseComponent* Open = act0::LoadPicture(*this, "scene10_closetopen.png", ClosetBox, "closetopen").Get();
+  BaseComponent* Open = room::LoadPicture(*this, "scene10_closetopen.png", ClosetBox, "closetopen").Get();
   if (IsClosetClosed()) {
     if (Open != nullptr) Open->SetComponentAlpha(0.0);
-    act0::LoadPicture(*this, "scene10_closetclosed.png", ClosetBox, "closetclosed");
+    room::LoadPicture(*this, "scene10_closetclosed.png", ClosetBox, "closetclosed");
   }
-  act0::LoadHotspot(
+  room::LoadHotspot(
       *this, Box(0.2, 0.1, 0.45, 0.9), [this](const std::string& ID) { Scene10Door(ID); }, "Scene10Door");
-  act0::LoadHotspot(*this, ClosetBox, [this](const std::string& ID) { Scene10To11(ID); }, "Scene10To11");
+  room::LoadHotspot(*this, ClosetBox, [this](const std::string& ID) { Scene10To11(ID); }, "Scene10To11");
 }
 
 bool Scene10::HasEverythingForWork() const {
   // The car keys are not needed to leave the house.
-  return act0::ReadFlag(*this, "HasAlbum") && act0::ReadFlag(*this, "HasCamera") &&
-         act0::ReadProgress(*this, "0_Uniform") != "no" && act0::ReadProgress(*this, "0_ProteinBar") != "no";
+  return room::ReadFlag(*this, "HasAlbum", false) && room::ReadFlag(*this, "HasCamera", false) &&
+         room::ReadKey(*this, "0_Uniform", "no") != "no" && room::ReadKey(*this, "0_ProteinBar", "no") != "no";
 }
 
 void Scene10::Scene10Door(const std::string& /*ComponentID*/) {
@@ -53,8 +53,8 @@ void Scene10::Scene10To11(const std::string& /*ComponentID*/) {
   bIsOpeningCloset = true;
   PlayPositionSound("sfx_door_slidingdoor_01", {0.9, 0.5}, 4.0);
   if (BaseComponent* Open = GetComponentByName("closetopen")) Open->RaiseComponent();
-  act0::FadeComponent(*this, "closetopen", 1.0, ClosetFadeTime);
-  act0::WriteProgress(*this, "0_Closet", "open");
+  room::FadeComponent(*this, "closetopen", 1.0, ClosetFadeTime);
+  room::WriteKey(*this, "0_Closet", "open");
 }
 
 void Scene10::OnTweenComplete(platform::Object* Obj, const std::string& Key) {

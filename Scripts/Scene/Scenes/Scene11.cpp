@@ -3,27 +3,28 @@
 #include "Platform/Core/Object.h"
 #include "Scripts/Scene/InGameUI/IconUI.h"
 #include "Scripts/Scene/InGameUI/PromptTooltipUI.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 
 Scene11::Scene11() {
   SceneNum = 11;
   BackSceneNum = 10;
 }
 
-bool Scene11::HasAlbum() const { return act0::ReadFlag(*this, "HasAlbum"); }
+bool Scene11::HasAlbum() const { return room::ReadFlag(*this, "HasAlbum", false); }
 
 void Scene11::Ready() {
   BaseAct0InteriorScenes::Ready();
   const Vector4QVL AlbumBox = Box(0.4, 0.45, 0.6, 0.65);
-  if (!HasAlbum()) act0::LoadPicture(*this, "scene11_photoalbum.png", AlbumBox, "photoalbum");
-  act0::LoadHotspot(
+  if (!HasAlbum()) room::LoadPicture(*this, "scene11_photoalbum.png", AlbumBox, "photoalbum");
+  room::LoadHotspot(
       *this, Box(0.1, 0.05, 0.9, 0.95), [this](const std::string& ID) { Scene11Background(ID); },
       "Scene11Background");
   if (!HasAlbum()) {
-    act0::LoadHotspot(*this, AlbumBox, [this](const std::string& ID) { Scene11Album(ID); }, "Scene11Album");
+    room::LoadHotspot(*this, AlbumBox, [this](const std::string& ID) { Scene11Album(ID); }, "Scene11Album");
   }
-  if (act0::ReadFlag(*this, "TooltipEnabled", true)) {
+  if (room::ReadFlag(*this, "TooltipEnabled", true)) {
     if (PromptTooltipUI* Prompt = act0::FindTutorialPrompt(*this)) {
       Prompt->SetReferenceToScene11(platform::Ref<BaseGameScene>(this));
     }
@@ -33,7 +34,7 @@ void Scene11::Ready() {
 void Scene11::Scene11Album(const std::string& /*ComponentID*/) {
   if (AlbumTip.IsRunning() || HasAlbum()) return;
   AnimateMainLabel("INGAMETEXT_737", 4.5);
-  act0::WriteProgress(*this, "HasAlbum", true);
+  room::WriteValue(*this, "HasAlbum", true);
   RemoveComponentByName("photoalbum");
   RemoveComponentByName("Scene11Album");
   if (IconUI* Icons = act0::FindIconBar(*this, "Scene11Album")) {

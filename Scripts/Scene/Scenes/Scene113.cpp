@@ -35,7 +35,7 @@ void Scene113::Scene113HangingHose(const std::string& /*ComponentID*/) {
   if (!room::IsKey(*this, "3_Hose", "no")) return;
   switch (room::OfferedItem(*this, "item_pliers")) {
     case room::ItemOffer::None:
-      room::ShowRemark(*this, "INGAMETEXT_15", 4.2, "It's rusted onto the pump. I can't get it off with my bare hands.");
+      room::ShowRemark(*this, "INGAMETEXT_15", 4.2, "It's rusted onto the pump. My bare hands won't do.");
       break;
     case room::ItemOffer::Right:
       FreeHose();

@@ -1,8 +1,8 @@
 #include "Scripts/Scene/Scenes/Scene12.h"
 
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 
 namespace {
 
@@ -23,10 +23,10 @@ Scene12::Scene12() {
 
 void Scene12::Ready() {
   Act0CloseUpScene::Ready();
-  act0::LoadPicture(*this, LanguagePicture("award"), AwardBox, "award");
-  act0::LoadPicture(*this, LanguagePicture("calendar"), CalendarBox, "calendar");
-  act0::LoadHotspot(*this, CalendarBox, [this](const std::string& ID) { TapOnCalendar(ID); }, "TapOnCalendar");
-  act0::LoadHotspot(
+  room::LoadPicture(*this, LanguagePicture("award"), AwardBox, "award");
+  room::LoadPicture(*this, LanguagePicture("calendar"), CalendarBox, "calendar");
+  room::LoadHotspot(*this, CalendarBox, [this](const std::string& ID) { TapOnCalendar(ID); }, "TapOnCalendar");
+  room::LoadHotspot(
       *this, AwardBox, [this](const std::string& ID) { TapOnSceneStoryElement(ID); }, "TapOnSceneStoryElement");
   LoadCloseUpAreas(Box(0.2, 0.0, 0.8, 1.0));
 }

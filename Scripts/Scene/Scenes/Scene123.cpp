@@ -185,12 +185,12 @@ void Scene123::Scene123Sink(const std::string& /*ComponentID*/) {
   if (!Item) {
     if (Can == "filled") {
       PlaySound("sfx_item_metal_06", 0.8);
-      const bool bTaken = room::TakeItem(
-          *this, {.ItemName = "item_wateringcanfull",
-                  .RemoveIDs = {"water", "wateringcan", "wateringcan_mirror", "wateringcanhose_mirror", "wateringcanhose"},
-                  .Key = "3_WateringCan",
-                  .KeyValue = "yes_2"});
-      if (!bTaken) return;
+      room::PickUp FullCan;
+      FullCan.ItemName = "item_wateringcanfull";
+      FullCan.RemoveIDs = {"water", "wateringcan", "wateringcan_mirror", "wateringcanhose_mirror", "wateringcanhose"};
+      FullCan.Key = "3_WateringCan";
+      FullCan.KeyValue = "yes_2";
+      if (!room::TakeItem(*this, FullCan)) return;
       room::ShowEnglishOnlyRemark(*this, "The can is full. Time to find where this water should go.", 3.5);
       // The hose stays fixed to the tap.
       LoadHosePictures();

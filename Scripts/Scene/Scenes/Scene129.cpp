@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene129.h"
 
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 #include "Scripts/Scene/Scenes/StoryCloseUps.h"
 
-using namespace scenekit;
+using namespace room;
 
 Scene129::Scene129() {
   SceneNum = 129;

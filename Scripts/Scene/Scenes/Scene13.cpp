@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 Scene13::Scene13() {
   SceneNum = 13;
@@ -11,7 +11,7 @@ Scene13::Scene13() {
 
 void Scene13::Ready() {
   BaseAct0ExteriorScenes::Ready();
-  act0::LoadHotspot(
-      *this, act0::Box(0.55, 0.35, 0.95, 0.85), [this](const std::string&) { TransitionToScene(14); },
+  room::LoadHotspot(
+      *this, room::Box(0.55, 0.35, 0.95, 0.85), [this](const std::string&) { TransitionToScene(14); },
       "Scene13To14");
 }

@@ -3,7 +3,6 @@
 #include "Platform/Core/Log.h"
 #include "Scripts/Controller/Audio/MusicController.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
-#include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
 #include "Scripts/Scene/Scenes/Act3GroundsRooms.h"
 #include "Scripts/Scene/Scenes/RoomScript.h"
@@ -32,11 +31,7 @@ void Scene137::Scene137Forest(const std::string& /*ComponentID*/) {
 void Scene137::EndGame() {
   CancelAllAmbientSounds();
   // On disk before the film: a game left during it counts as finished.
-  if (InventoryManager* Store = InventoryManagerRef.Get()) {
-    Store->SetValueInMain("FinishedGame", true);
-  } else {
-    platform::Log::Line("ERROR: InventoryManagerRef == null in Scene137Forest");
-  }
+  room::WriteValue(*this, "FinishedGame", true);
   if (MusicController* Music = RequireMusicController("Scene137Forest")) Music->StopMusic();
   InGameUIManager* Interface = RequireInGameUIManager("Scene137Forest");
   CinematicUI* Cinematic = Interface != nullptr ? Interface->CinematicUINode.Get() : nullptr;

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -28,9 +28,9 @@ void Scene139::Ready() {
   LoadItemTarget(*this, Box(0.15, 0.2, 0.45, 0.5), Bind(this, &Scene139::Scene139HandleInteraction), HandleID);
   LoadItemTarget(*this, Box(0.45, 0.45, 0.65, 0.8), Bind(this, &Scene139::Scene139HandleInteraction),
                  "Scene139KeyHole");
-  if (ReadProgress(*this, OfficeKeyKey, "stuck") != "stuck") return;
+  if (ReadKey(*this, OfficeKeyKey, "stuck") != "stuck") return;
   LoadPicture(*this, "scene139_key.png", KeyRect, KeyID);
-  if (IsProgress(*this, "1_Tweezers", "yes")) {
+  if (IsKey(*this, "1_Tweezers", "yes")) {
     TweezerSprite = LoadSprite(*this, "scene139_tweezers_sheet.png", Box(0.35, 0.3, 0.75, 0.85), 5, 5, 24,
                                TweezerAnimTime, TweezersID);
     if (SpriteComponent* Tweezers = TweezerSprite.Get()) Tweezers->SetComponentAlpha(0.0);
@@ -39,7 +39,7 @@ void Scene139::Ready() {
 
 void Scene139::Scene139HandleInteraction(const std::string& ComponentID) {
   const std::optional<std::string> Item = GetSelectedItemString();
-  if (ReadProgress(*this, OfficeKeyKey, "stuck") == "stuck") {
+  if (ReadKey(*this, OfficeKeyKey, "stuck") == "stuck") {
     if (Item == "item_tweezers") {
       RemoveSelectedItem();
       TakeOutKey();
@@ -52,11 +52,11 @@ void Scene139::Scene139HandleInteraction(const std::string& ComponentID) {
     }
     return;
   }
-  if (IsProgress(*this, HairPinKey, "placed")) {
+  if (IsKey(*this, HairPinKey, "placed")) {
     TransitionToScene(140);
   } else if (Item == "item_hairpin") {
     RemoveSelectedItem();
-    WriteProgress(*this, HairPinKey, "placed");
+    WriteKey(*this, HairPinKey, "placed");
     TransitionToScene(140);
   } else {
     ShowRemark(*this, "INGAMETEXT_751", 3.5);
@@ -66,7 +66,7 @@ void Scene139::Scene139HandleInteraction(const std::string& ComponentID) {
 void Scene139::TakeOutKey() {
   bManuallyLockScene = true;
   LockSceneTransition();
-  WriteProgress(*this, OfficeKeyKey, "out");
+  WriteKey(*this, OfficeKeyKey, "out");
   FadeComponent(*this, TweezersID, 1.0, 0.45);
   AfterDelay(*this, 0.125, [this] { StartTweezerAnim(); });
   AfterDelay(*this, 0.45, [this] { PlayTakeOutKeySound(); });

@@ -7,7 +7,7 @@
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
 
@@ -19,7 +19,7 @@ Scene14::Scene14() {
 void Scene14::Ready() {
   BaseAct0ExteriorScenes::Ready();
   if (ComponentManager* Factory = ComponentManagerRef.Get()) {
-    Factory->LoadItemRectButtonFromConstraints(act0::Box(0.2, 0.3, 0.85, 0.85), platform::Ref<Base2D>(this),
+    Factory->LoadItemRectButtonFromConstraints(room::Box(0.2, 0.3, 0.85, 0.85), platform::Ref<Base2D>(this),
                                                [this](const std::string& ID) { Scene14Car(ID); }, "Scene14Car");
   } else {
     Log::Line("ERROR: ComponentManagerRef == null, Scene14 has no car");
@@ -27,7 +27,7 @@ void Scene14::Ready() {
 }
 
 void Scene14::Scene14Car(const std::string& /*ComponentID*/) {
-  if (act0::ReadProgress(*this, "0_CarKeys") == "used") {
+  if (room::ReadKey(*this, "0_CarKeys", "no") == "used") {
     DriveOff();
     return;
   }
@@ -37,7 +37,7 @@ void Scene14::Scene14Car(const std::string& /*ComponentID*/) {
   } else if (*Item == "item_carkeys") {
     RemoveSelectedItem();
     PlaySound("sfx_door_carunlock_01", 0.65);
-    act0::WriteProgress(*this, "0_CarKeys", "used");
+    room::WriteKey(*this, "0_CarKeys", "used");
   } else {
     AnimateMainLabelForBadItemUsage();
   }
@@ -46,7 +46,7 @@ void Scene14::Scene14Car(const std::string& /*ComponentID*/) {
 void Scene14::DriveOff() {
   if (MusicController* Music = RequireMusicController("Scene14Car")) Music->StopMusic();
   // Stored before the film, so that a game left during it goes on at the station.
-  act0::WriteProgress(*this, "Scene", NextSceneAfterFilm);
+  room::WriteValue(*this, "Scene", NextSceneAfterFilm);
   StopAmbientSoundNamed("ambience_birds_02", 2.0);
   InGameUIManager* Interface = RequireInGameUIManager("Scene14Car");
   CinematicUI* Cinematics = Interface != nullptr ? Interface->CinematicUINode.Get() : nullptr;

@@ -4,8 +4,10 @@
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/AnimationScene/DustParticleAnimationScene.h"
 #include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using namespace act1office;
+using namespace room;
 
 Scene15::Scene15() {
   SceneNum = 15;
@@ -32,7 +34,7 @@ void Scene15::BeginAct1() {
   const platform::Variant Act = Store->GetValueFromMain("Act");
   // Only a stored act of exactly 0 begins the act; anything else was begun already.
   if (!Act.IsInt() || Act.AsInt() != 0) return;
-  WriteProgress(*this, "Act", 1);
+  WriteValue(*this, "Act", 1);
   RemoveItemNamed("item_proteinbar");
   UpdateObjectiveText();
 }

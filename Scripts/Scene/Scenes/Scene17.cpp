@@ -1,8 +1,10 @@
 #include "Scripts/Scene/Scenes/Scene17.h"
 
 #include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using namespace act1office;
+using namespace room;
 
 Scene17::Scene17() {
   SceneNum = 17;

@@ -1,8 +1,8 @@
 #include "Scripts/Scene/Scenes/Scene18.h"
 
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace act1office;
+using namespace room;
 
 Scene18::Scene18() {
   SceneNum = 18;
@@ -13,7 +13,7 @@ void Scene18::Ready() {
   BaseAct1ExteriorScenes::Ready();
   LoadPicture(*this, "scene18_paper_" + GetLanguageName(*this) + ".png", Box(0.2, 0.35, 0.3, 0.5), "paper");
   // The phone booth's panel, seen from afar, until it is opened.
-  if (!IsProgress(*this, "1_TelephoneHatch", "open")) {
+  if (!IsKey(*this, "1_TelephoneHatch", "open")) {
     LoadPicture(*this, "scene18_hatch.png", Box(0.78, 0.45, 0.8, 0.5), "hatch");
   }
   LoadExit(*this, Box(0.15, 0.3, 0.35, 0.6), 51, "Scene18To51");

@@ -4,8 +4,9 @@
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Scene/InGameUI/IconUI.h"
 #include "Scripts/Scene/InGameUI/PromptTooltipUI.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 
 namespace {
 
@@ -25,27 +26,32 @@ Scene2::Scene2() {
                      [this] { return !HasCamera(); }, 0.15, 0.8, 0.2});
 }
 
-bool Scene2::HasCamera() const { return act0::ReadFlag(*this, "HasCamera"); }
+bool Scene2::HasCamera() const { return room::ReadFlag(*this, "HasCamera", false); }
 
 void Scene2::Ready() {
   Act0CloseUpScene::Ready();
-  act0::LoadPicture(*this, LanguagePicture("award"), Box(0.08, 0.1, 0.3, 0.42), "award");
-  act0::LoadPicture(*this, LanguagePicture("bookfar"), BookBox, "bookfar");
-  act0::LoadPicture(*this, LanguagePicture("calendar"), Box(0.3, 0.08, 0.52, 0.4), "calendar");
-  if (!HasCamera()) act0::LoadPicture(*this, "scene2_polaroid.png", PolaroidBox, "polaroid");
+  room::LoadPicture(*this, LanguagePicture("award"), Box(0.08, 0.1, 0.3, 0.42), "award");
+  room::LoadPicture(*this, LanguagePicture("bookfar"), BookBox, "bookfar");
+  room::LoadPicture(*this, LanguagePicture("calendar"), Box(0.3, 0.08, 0.52, 0.4), "calendar");
+  if (!HasCamera()) room::LoadPicture(*this, "scene2_polaroid.png", PolaroidBox, "polaroid");
 
-  act0::LoadHotspot(*this, Box(0.0, 0.4, 1.0, 1.0), [this](const std::string& ID) { Scene2Desk(ID); }, "Scene2Desk");
-  act0::LoadHotspot(
+  room::LoadHotspot(*this, Box(0.0, 0.4, 1.0, 1.0), [this](const std::string& ID) { Scene2Desk(ID); }, "Scene2Desk");
+  room::LoadHotspot(
       *this, Box(0.05, 0.05, 0.55, 0.42), [this](const std::string&) { TransitionToScene(12); }, "Scene2To12");
-  act0::LoadHotspot(
+  room::LoadHotspot(
       *this, BookBox, [this](const std::string& ID) { TapOnSceneStoryElement(ID); }, "Scene2Book");
   if (!HasCamera()) {
-    act0::LoadHotspot(*this, PolaroidBox, [this](const std::string& ID) { Scene2Polaroid(ID); }, "Scene2Polaroid");
+    room::LoadHotspot(*this, PolaroidBox, [this](const std::string& ID) { Scene2Polaroid(ID); }, "Scene2Polaroid");
   }
   LoadCloseUpAreas(Box(0.2, 0.0, 0.8, 1.0));
-  act0::StartDust(*this, {100, 0.95, {0.3872, 0.249}, 0.186, 0.002});
+  room::StartDust(*this, {.NumParticles = 100,
+                          .CenterXY = {0.3872, 0.249},
+                          .ExtendRadius = 0.186,
+                          .ParticleSize = 0.002,
+                          .BaseAlpha = 0.95,
+                          .CustomMaskValue = -1});
 
-  if (act0::ReadFlag(*this, "TooltipEnabled", true)) {
+  if (room::ReadFlag(*this, "TooltipEnabled", true)) {
     if (PromptTooltipUI* Prompt = act0::FindTutorialPrompt(*this)) {
       Prompt->SetReferenceToScene2(platform::Ref<BaseGameScene>(this));
     }
@@ -66,7 +72,7 @@ void Scene2::Scene2Polaroid(const std::string& /*ComponentID*/) {
   if (CameraTip.IsRunning() || HasCamera()) return;
   CameraTip.bIsAnimatingTutorial = true;
   AnimateMainLabel("INGAMETEXT_754", 4.5);
-  act0::WriteProgress(*this, "HasCamera", true);
+  room::WriteValue(*this, "HasCamera", true);
   RemoveComponentByName("polaroid");
   RemoveComponentByName("Scene2Polaroid");
   if (IconUI* Icons = act0::FindIconBar(*this, "Scene2Polaroid")) {

@@ -18,7 +18,7 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
 #include "Scripts/Scene/Scenes/PuzzleSaveValues.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
 using platform::Ref;
@@ -406,7 +406,7 @@ void Scene24::DragPiece(const std::string& ComponentID, const std::string& Event
     WhichPieceIsDragging = Piece;
     if (!bPowerIsOn && !bShowedPowerNotWorkingLabel) {
       bShowedPowerNotWorkingLabel = true;
-      scenekit::AfterDelay(*this, PowerOffMessageDelay, [this] { AnimateMainLabel("INGAMETEXT_88", PowerOffMessageTime); });
+      room::AfterDelay(*this, PowerOffMessageDelay, [this] { AnimateMainLabel("INGAMETEXT_88", PowerOffMessageTime); });
     }
   } else if (EventID == DragEvent::Moved) {
     CircularDragComponent* Circle = GetCircle(Piece);
@@ -460,9 +460,9 @@ void Scene24::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   PuzzleScreenFrame::OnTweenComplete(Obj, Key);
   if (Obj == nullptr) return;
   if (Key == RotationKey) {
-    if (scenekit::IsComponent(*this, Obj, PowerNeedle)) {
+    if (room::IsComponent(*this, Obj, PowerNeedle)) {
       if (bPowerIsOn) TurnNeedle(PowerNeedle, NeedleRaised + platform::Random::Global().Real(-NeedleTremble, NeedleTremble), TrembleTime);
-    } else if (scenekit::IsComponent(*this, Obj, CircuitNeedle)) {
+    } else if (room::IsComponent(*this, Obj, CircuitNeedle)) {
       bIsAnimatingTicker2 = false;
       if (bPowerIsOn && bTickerIsInCompletePosition && bPuzzleIsComplete) {
         TurnNeedle(CircuitNeedle, NeedleRaised + platform::Random::Global().Real(-NeedleTremble, NeedleTremble),
@@ -473,7 +473,7 @@ void Scene24::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   }
   if (Key != PositionKey) return;
   for (int Piece = 1; Piece <= NumPieces; ++Piece) {
-    if (!scenekit::IsComponent(*this, Obj, CircleID(Piece))) continue;
+    if (!room::IsComponent(*this, Obj, CircleID(Piece))) continue;
     auto* Circle = static_cast<CircularDragComponent*>(GetComponentByName(CircleID(Piece)));
     bIsFlying[static_cast<size_t>(Piece - 1)] = false;
     const Rail& Each = RailsAbs[static_cast<size_t>(Piece - 1)];
@@ -538,14 +538,14 @@ void Scene24::FadeAllFuses(const std::vector<int>& Visited, bool bPlayFuseSound)
     const bool bIsLit = std::find(Visited.begin(), Visited.end(), Contact) != Visited.end();
     const double Alpha = Wire->GetComponentAlpha();
     if (bIsLit && Alpha < 1.0) {
-      scenekit::FadeComponent(*this, ID, 1.0, WireFadeTime);
+      room::FadeComponent(*this, ID, 1.0, WireFadeTime);
       if (!bSparked) {
         bSparked = true;
         const auto Spark = platform::Random::Global().Index(7) + 1;
         PlaySound("sfx_misc_sparkshort_0" + std::to_string(Spark), 0.35, false, 0.0, 0.85);
       }
     } else if (!bIsLit && Alpha > 0.0) {
-      scenekit::FadeComponent(*this, ID, 0.0, WireFadeTime);
+      room::FadeComponent(*this, ID, 0.0, WireFadeTime);
     }
   }
 }
@@ -553,7 +553,7 @@ void Scene24::FadeAllFuses(const std::vector<int>& Visited, bool bPlayFuseSound)
 void Scene24::OnCircuitClosed(bool bPlayCompleteSound) {
   PlayPositionSound(BuzzLoop, {0.65, 0.5}, 0.6, true, 0.25);
   if (bPlayCompleteSound) PlayPuzzleSoundAfterDelay({"sfx_puzzle_electric_01", 0.165, 1.0}, 0.175);
-  scenekit::FadeComponent(*this, CircuitLight, 1.0, CircuitLightTime);
+  room::FadeComponent(*this, CircuitLight, 1.0, CircuitLightTime);
   bTickerIsInCompletePosition = true;
   TurnNeedle(CircuitNeedle, NeedleRaised, NeedleSwingTime);
 }
@@ -564,7 +564,7 @@ void Scene24::OnCircuitOpen() {
   if (!bTickerIsInCompletePosition) return;
   bTickerIsInCompletePosition = false;
   TurnNeedle(CircuitNeedle, NeedleRest, NeedleSwingTime);
-  scenekit::FadeComponent(*this, CircuitLight, 0.0, CircuitLightTime);
+  room::FadeComponent(*this, CircuitLight, 0.0, CircuitLightTime);
 }
 
 void Scene24::TurnNeedle(const std::string& NeedleID, double Degrees, double Seconds) {

@@ -3,8 +3,10 @@
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -36,8 +38,8 @@ Scene25::Scene25() {
 
 void Scene25::Ready() {
   BaseAct1InteriorScenes::Ready();
-  if (IsProgress(*this, "1_InsideSeen", "no")) {
-    WriteProgress(*this, "1_InsideSeen", "yes");
+  if (IsKey(*this, "1_InsideSeen", "no")) {
+    WriteKey(*this, "1_InsideSeen", "yes");
     UpdateObjectiveText(true);
   }
   // Coming in from the grounds: the outdoor sound bed stays outside.
@@ -69,16 +71,16 @@ void Scene25::LoadLitRoom() {
     Fan->PlayAnim();
   }
   PlayFanHum(*this, {0.65, 0.2}, 0.35);
-  if (IsProgress(*this, "1_Fusebox", "solved")) LoadPicture(*this, "scene25_lightson_time2.png", ClockRect, "lightson_time2");
-  if (ReadProgress(*this, OfficeDoorKey, "closed") == "closed") {
+  if (IsKey(*this, "1_Fusebox", "solved")) LoadPicture(*this, "scene25_lightson_time2.png", ClockRect, "lightson_time2");
+  if (ReadKey(*this, OfficeDoorKey, "closed") == "closed") {
     LoadPicture(*this, "scene25_lightson_officedoorclosed.png", OfficeDoorRect, DoorClosedID);
   } else {
     LoadPicture(*this, "scene25_lightson_officedooropen.png", OfficeDoorRect, DoorOpenID);
   }
-  if (ReadProgress(*this, "1_HallwayDoor", "closed") == "closed") {
+  if (ReadKey(*this, "1_HallwayDoor", "closed") == "closed") {
     LoadPicture(*this, "scene25_lightson_hallwaydoorclosed.png", HallwayDoorRect, "hallwaydoorclosed");
   }
-  if (ReadProgress(*this, "1_Drawer", "closed") == "closed") {
+  if (ReadKey(*this, "1_Drawer", "closed") == "closed") {
     LoadPicture(*this, "scene25_lightson_drawerclosed.png", DrawerRect, "drawerclosed");
   } else {
     LoadPicture(*this, "scene25_lightson_draweropen.png", DrawerRect, "draweropen");
@@ -87,10 +89,10 @@ void Scene25::LoadLitRoom() {
 
 void Scene25::LoadDarkRoom() {
   LoadBasePicture(*this, "scene25_lightsoff.png");
-  if (ReadProgress(*this, "1_HallwayDoor", "closed") == "closed") {
+  if (ReadKey(*this, "1_HallwayDoor", "closed") == "closed") {
     LoadPicture(*this, "scene25_lightsoff_hallwaydoorclosed.png", HallwayDoorRect, "hallwaydoorclosed");
   }
-  if (ReadProgress(*this, "1_Drawer", "closed") == "closed") {
+  if (ReadKey(*this, "1_Drawer", "closed") == "closed") {
     LoadPicture(*this, "scene25_lightsoff_drawerclosed.png", DrawerRect, "drawerclosed");
   } else {
     LoadPicture(*this, "scene25_lightsoff_draweropen.png", DrawerRect, "draweropen");
@@ -98,7 +100,7 @@ void Scene25::LoadDarkRoom() {
 }
 
 void Scene25::Scene25To37(const std::string& /*ComponentID*/) {
-  if (ReadProgress(*this, OfficeDoorKey, "closed") == "closed") {
+  if (ReadKey(*this, OfficeDoorKey, "closed") == "closed") {
     OpenOfficeDoor();
   } else {
     TransitionToScene(37);
@@ -108,7 +110,7 @@ void Scene25::Scene25To37(const std::string& /*ComponentID*/) {
 void Scene25::OpenOfficeDoor() {
   LockSceneTransition();
   LoadPicture(*this, "scene25_lightson_officedooropen.png", OfficeDoorRect, DoorOpenID, 0.0);
-  WriteProgress(*this, OfficeDoorKey, "open");
+  WriteKey(*this, OfficeDoorKey, "open");
   PlaySound("sfx_door_open_04", 0.65);
   FadeComponent(*this, DoorOpenID, 1.0, 0.25);
 }

@@ -1,8 +1,10 @@
 #include "Scripts/Scene/Scenes/Scene26.h"
 
 #include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -44,28 +46,28 @@ void Scene26::Ready() {
       LoadLamp(*this, Prefix + "_light" + Number + ".png", Lamps[Index].Where, "lightson_light" + Number,
                Lamps[Index].Brightness);
     }
-    if (IsProgress(*this, "1_Fusebox", "solved")) LoadPicture(*this, Prefix + "_time2.png", ClockRect, "lightson_time2");
-    if (ReadProgress(*this, "1_Drawer", "closed") == "closed") {
+    if (IsKey(*this, "1_Fusebox", "solved")) LoadPicture(*this, Prefix + "_time2.png", ClockRect, "lightson_time2");
+    if (ReadKey(*this, "1_Drawer", "closed") == "closed") {
       LoadPicture(*this, Prefix + "_drawerclosed.png", DrawerRect, "drawerclosed");
     } else {
       LoadPicture(*this, Prefix + "_draweropen.png", DrawerRect, "draweropen");
     }
-    if (ReadProgress(*this, "1_HallwayDoor", "closed") == "closed") {
+    if (ReadKey(*this, "1_HallwayDoor", "closed") == "closed") {
       LoadPicture(*this, Prefix + "_hallwaydoorclosed.png", HallwayDoorRect, "hallwaydoorclosed");
     }
   } else {
-    if (ReadProgress(*this, "1_HallwayDoor", "closed") == "closed") {
+    if (ReadKey(*this, "1_HallwayDoor", "closed") == "closed") {
       LoadPicture(*this, Prefix + "_hallwaydoorclosed.png", HallwayDoorRect, "hallwaydoorclosed");
     }
-    if (ReadProgress(*this, "1_Drawer", "closed") == "closed") {
+    if (ReadKey(*this, "1_Drawer", "closed") == "closed") {
       LoadPicture(*this, Prefix + "_drawerclosed.png", DrawerRect, "drawerclosed");
     } else {
       LoadPicture(*this, Prefix + "_draweropen.png", DrawerRect, "draweropen");
     }
   }
-  if (ReadProgress(*this, "1_PencilCase", "closed") == "open") {
+  if (ReadKey(*this, "1_PencilCase", "closed") == "open") {
     LoadPicture(*this, Prefix + "_pencilcase_open.png", PencilCaseRect, Set + "_pencilcase_open");
-    if (IsProgress(*this, "1_Tweezers", "no")) {
+    if (IsKey(*this, "1_Tweezers", "no")) {
       LoadPicture(*this, Prefix + "_tweezers.png", TweezersRect, Set + "_tweezers");
     }
   } else {

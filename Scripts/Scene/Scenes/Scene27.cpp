@@ -1,6 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene27.h"
 
+#include "Scripts/Scene/Scenes/RoomScript.h"
+
 using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -25,18 +28,18 @@ void Scene27::Ready() {
   if (bLit) {
     LoadLamp(*this, Prefix + "_light1.png", Box(0.05, 0.0, 0.2, 0.12), "lightson_light1", 0.97);
     PlayFanHum(*this, {0.8, 0.2}, 0.4);
-    if (IsProgress(*this, "1_Fusebox", "solved")) {
+    if (IsKey(*this, "1_Fusebox", "solved")) {
       LoadPicture(*this, Prefix + "_time2.png", Box(0.56, 0.12, 0.6, 0.2), "lightson_time2");
     }
   }
-  if (ReadProgress(*this, "1_HallwayDoor", "closed") == "closed") {
+  if (ReadKey(*this, "1_HallwayDoor", "closed") == "closed") {
     LoadPicture(*this, Prefix + "_hallwaydoorclosed.png", HallwayDoorRect, "hallwaydoorclosed");
   }
-  if (ReadProgress(*this, "1_Drawer", "closed") == "closed") {
+  if (ReadKey(*this, "1_Drawer", "closed") == "closed") {
     LoadPicture(*this, Prefix + "_drawerclosed.png", DrawerRect, "drawerclosed");
   } else {
     LoadPicture(*this, Prefix + "_draweropen.png", DrawerRect, "draweropen");
-    if (IsProgress(*this, "1_FuseboxKey", "no")) LoadPicture(*this, Prefix + "_fuseboxkey.png", KeyRect, "fuseboxkey");
+    if (IsKey(*this, "1_FuseboxKey", "no")) LoadPicture(*this, Prefix + "_fuseboxkey.png", KeyRect, "fuseboxkey");
   }
   LoadExit(*this, DeskRect, 28, "Scene27To28");
   LoadExit(*this, HallwayDoorRect, 30, "Scene27To30");

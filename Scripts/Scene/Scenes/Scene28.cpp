@@ -1,8 +1,10 @@
 #include "Scripts/Scene/Scenes/Scene28.h"
 
 #include <string>
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -24,7 +26,7 @@ void Scene28::Ready() {
   const std::string Set = bLit ? "lightson" : "lightsoff";
   const std::string Prefix = "scene28_" + Set;
   const std::string Language = GetLanguageName(*this);
-  const bool bDrawerClosed = ReadProgress(*this, "1_Drawer", "closed") == "closed";
+  const bool bDrawerClosed = ReadKey(*this, "1_Drawer", "closed") == "closed";
   LoadBasePicture(*this, Prefix + ".png");
   LoadPicture(*this, Prefix + "_paper_" + Language + ".png", PaperRect, Set + "_paper");
   if (bLit) PlayFanHum(*this, {0.9, 0.2}, 0.35);
@@ -32,10 +34,10 @@ void Scene28::Ready() {
     LoadPicture(*this, Prefix + "_drawerclosed.png", DrawerRect, "drawerclosed");
   } else {
     LoadPicture(*this, Prefix + "_draweropen.png", DrawerRect, "draweropen");
-    if (IsProgress(*this, "1_FuseboxKey", "no")) {
+    if (IsKey(*this, "1_FuseboxKey", "no")) {
       LoadPicture(*this, Prefix + "_fuseboxkey.png", Box(0.5, 0.65, 0.6, 0.75), "fuseboxkey");
     }
-    if (IsProgress(*this, "1_Screwdriver", "no")) {
+    if (IsKey(*this, "1_Screwdriver", "no")) {
       LoadPicture(*this, Prefix + "_screwdriver.png", Box(0.62, 0.65, 0.8, 0.75), Set + "_screwdriver");
     }
   }

@@ -1,8 +1,10 @@
 #include "Scripts/Scene/Scenes/Scene29.h"
 
 #include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -25,11 +27,11 @@ void Scene29::Ready() {
               "Scene29DrawerBackground");
   const std::string Prefix = IsPowerOn(*this) ? "scene29_lightson" : "scene29_lightsoff";
   LoadBasePicture(*this, Prefix + ".png");
-  if (IsProgress(*this, KeyKey, "no")) {
+  if (IsKey(*this, KeyKey, "no")) {
     LoadPicture(*this, Prefix + "_fuseboxkey.png", KeyRect, "fuseboxkey");
     LoadHotspot(*this, KeyRect, Bind(this, &Scene29::Scene29TakeFuseboxKey), "Scene29TakeFuseboxKey");
   }
-  if (IsProgress(*this, ScrewdriverKey, "no")) {
+  if (IsKey(*this, ScrewdriverKey, "no")) {
     LoadPicture(*this, Prefix + "_screwdriver.png", ScrewdriverRect, "screwdriver");
     LoadHotspot(*this, ScrewdriverRect, Bind(this, &Scene29::Scene29TakeScrewdriver), "Scene29TakeScrewdriver");
   }
@@ -38,24 +40,24 @@ void Scene29::Ready() {
 }
 
 void Scene29::Scene29DrawerBackground(const std::string& /*ComponentID*/) {
-  if (IsProgress(*this, KeyKey, "no")) return;
+  if (IsKey(*this, KeyKey, "no")) return;
   ShowRemark(*this, "INGAMETEXT_106", 3.8, "Nothing else in the drawer is of any use.");
 }
 
 void Scene29::Scene29TakeFuseboxKey(const std::string& /*ComponentID*/) {
-  if (!IsProgress(*this, KeyKey, "no") || !TakeItem("item_fuseboxkey")) return;
+  if (!IsKey(*this, KeyKey, "no") || !TakeItem("item_fuseboxkey")) return;
   RemoveComponentByName("fuseboxkey");
   RemoveComponentByName("Scene29TakeFuseboxKey");
-  WriteProgress(*this, KeyKey, "yes");
+  WriteKey(*this, KeyKey, "yes");
   PlaySound("sfx_item_takekeys_03", 0.9);
   ShowRemark(*this, "INGAMETEXT_578", 3.5, "A tubular key. It must open something special.");
 }
 
 void Scene29::Scene29TakeScrewdriver(const std::string& /*ComponentID*/) {
-  if (!IsProgress(*this, ScrewdriverKey, "no") || !TakeItem("item_screwdriver")) return;
+  if (!IsKey(*this, ScrewdriverKey, "no") || !TakeItem("item_screwdriver")) return;
   RemoveComponentByName("screwdriver");
   RemoveComponentByName("Scene29TakeScrewdriver");
-  WriteProgress(*this, ScrewdriverKey, "yes");
+  WriteKey(*this, ScrewdriverKey, "yes");
   PlaySound("sfx_item_takecard_02", 1.0);
   ShowRemark(*this, "INGAMETEXT_757", 3.9);
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 
 Scene3::Scene3() {
   SceneNum = 3;
@@ -17,14 +17,14 @@ void Scene3::Ready() {
   BaseAct0InteriorScenes::Ready();
   // The closet downstairs can be seen over the banister.
   const Vector4QVL ClosetBox = Box(0.1, 0.55, 0.22, 0.8);
-  if (act0::ReadProgress(*this, "0_Closet", "closed") == "closed") {
-    act0::LoadPicture(*this, "scene3_closetclosed.png", ClosetBox, "closetclosed");
+  if (room::ReadKey(*this, "0_Closet", "closed") == "closed") {
+    room::LoadPicture(*this, "scene3_closetclosed.png", ClosetBox, "closetclosed");
   } else {
-    act0::LoadPicture(*this, "scene3_closetopen.png", ClosetBox, "closetopen");
+    room::LoadPicture(*this, "scene3_closetopen.png", ClosetBox, "closetopen");
   }
-  act0::LoadHotspot(
+  room::LoadHotspot(
       *this, Box(0.0, 0.3, 0.3, 1.0), [this](const std::string&) { TransitionToScene(5); }, "Scene3to5");
-  act0::LoadHotspot(
+  room::LoadHotspot(
       *this, Box(0.55, 0.15, 0.8, 0.85),
       [this](const std::string&) {
         TransitionToScene(4);

@@ -2,8 +2,10 @@
 
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Scene/InGameUI/InventoryUI.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -23,8 +25,8 @@ void Scene30::Ready() {
   TickingClockScene::Ready();
   MarkSeen(*this, "1_BackDoorSeen");
   LoadItemTarget(*this, DoorRect, Bind(this, &Scene30::Scene30Door), "Scene30Door");
-  const bool bDoorIsOpen = ReadProgress(*this, "1_HallwayDoor", "closed") == "open";
-  const bool bKeyIsStuck = ReadProgress(*this, "1_OfficeKey", "stuck") == "stuck";
+  const bool bDoorIsOpen = ReadKey(*this, "1_HallwayDoor", "closed") == "open";
+  const bool bKeyIsStuck = ReadKey(*this, "1_OfficeKey", "stuck") == "stuck";
   if (IsPowerOn(*this)) {
     LoadLitDoor(bDoorIsOpen, bKeyIsStuck);
   } else {
@@ -44,7 +46,7 @@ void Scene30::LoadLitDoor(bool bDoorIsOpen, bool bKeyIsStuck) {
     if (bKeyIsStuck) LoadPicture(*this, "scene30_lightson_key.png", KeyRect, "lightson_key");
     return;
   }
-  const std::string Fusebox = ReadProgress(*this, "1_Fusebox", "closed");
+  const std::string Fusebox = ReadKey(*this, "1_Fusebox", "closed");
   if (Fusebox == "closed" || Fusebox == "unlocked") {
     LoadPicture(*this, "scene30_lightson_hallwaydooropen.png", DoorRect, "hallwaydooropen");
   } else {
@@ -68,9 +70,9 @@ void Scene30::LoadDarkDoor(bool bDoorIsOpen, bool bKeyIsStuck) {
 }
 
 void Scene30::Scene30Door(const std::string& /*ComponentID*/) {
-  if (ReadProgress(*this, "1_HallwayDoor", "closed") == "open") {
+  if (ReadKey(*this, "1_HallwayDoor", "closed") == "open") {
     // Only "no" counts as having no flashlight.
-    if (IsProgress(*this, "1_PowerOn", "no") && IsProgress(*this, "1_Flashlight", "no")) {
+    if (IsKey(*this, "1_PowerOn", "no") && IsKey(*this, "1_Flashlight", "no")) {
       ShowRemark(*this, "INGAMETEXT_124", 4.0,
                  "It's too dark to go in without a light. There must be a flashlight somewhere in the station.");
     } else {
@@ -78,7 +80,7 @@ void Scene30::Scene30Door(const std::string& /*ComponentID*/) {
     }
     return;
   }
-  if (ReadProgress(*this, "1_OfficeKey", "stuck") == "stuck") {
+  if (ReadKey(*this, "1_OfficeKey", "stuck") == "stuck") {
     ShowRemark(*this, "INGAMETEXT_808", 4.2);
   } else {
     ShowRemark(*this, "INGAMETEXT_14", 3.5);

@@ -3,8 +3,10 @@
 #include "Platform/Core/Log.h"
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
 #include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -28,12 +30,12 @@ void Scene31::Ready() {
   const std::string Set = bLit ? "lightson" : "lightsoff";
   const std::string Prefix = "scene31_" + Set;
   const std::string Language = GetLanguageName(*this);
-  const bool bCaseOpen = ReadProgress(*this, PencilCaseKey, "closed") == "open";
+  const bool bCaseOpen = ReadKey(*this, PencilCaseKey, "closed") == "open";
   LoadBasePicture(*this, Prefix + ".png");
   LoadPicture(*this, Prefix + "_paper_" + Language + ".png", PaperRect, Set + "_paper");
   if (bCaseOpen) {
     LoadPicture(*this, Prefix + "_pencilcase_open.png", CaseRect, Set + "_pencilcase_open");
-    if (IsProgress(*this, "1_Tweezers", "no")) {
+    if (IsKey(*this, "1_Tweezers", "no")) {
       LoadPicture(*this, Prefix + "_tweezers.png", Box(0.62, 0.58, 0.78, 0.68), Set + "_tweezers");
     }
   } else {
@@ -64,7 +66,7 @@ void Scene31::Ready() {
 }
 
 void Scene31::Scene31To141(const std::string& /*ComponentID*/) {
-  if (ReadProgress(*this, PencilCaseKey, "closed") == "open") {
+  if (ReadKey(*this, PencilCaseKey, "closed") == "open") {
     TransitionToScene(141);
   } else {
     OpenPencilCase();
@@ -74,7 +76,7 @@ void Scene31::Scene31To141(const std::string& /*ComponentID*/) {
 void Scene31::OpenPencilCase() {
   bManuallyLockScene = true;
   LockSceneTransition();
-  WriteProgress(*this, PencilCaseKey, "open");
+  WriteKey(*this, PencilCaseKey, "open");
   SpriteComponent* Sprite = PencilCaseSprite.Get();
   if (Sprite == nullptr) {
     platform::Log::Line("ERROR: PencilCaseSprite == null!");

@@ -2,6 +2,8 @@
 
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 namespace {
 
@@ -23,26 +25,26 @@ Scene32::Scene32() : BaseAct1InteriorScenes("Scene32") {
 
 void Scene32::Ready() {
   BaseAct1InteriorScenes::Ready();
-  if (Act1Back::IsPowerOn(*this)) {
-    Act1Back::LoadBase(*this, "scene32_lightson.png", "Base");
+  if (act1office::IsPowerOn(*this)) {
+    room::LoadBasePicture(*this, "scene32_lightson.png", "Base");
     const InventoryManager* Store = InventoryManagerRef.Get();
     const std::string Language = Store != nullptr ? Store->GetLanguage() : std::string();
     if (Language == "Japanese" || Language == "Chinese") {
-      Act1Back::LoadPicture(*this, "scene32_lightson_sign_chinese.png", "lightson_sign_chinese", SignRect);
+      room::LoadPicture(*this, "scene32_lightson_sign_chinese.png", SignRect, "lightson_sign_chinese");
     }
     for (int Light = 0; Light < 3; ++Light) {
       const std::string Number = std::to_string(Light + 1);
-      Act1Back::LoadFlickeringLight(*this, "scene32_lightson_light" + Number + ".png", "lightson_light" + Number,
-                                    LightRects[Light], LightBrightness[Light]);
+      room::LoadLamp(*this, "scene32_lightson_light" + Number + ".png", LightRects[Light],
+                                    "lightson_light" + Number, LightBrightness[Light]);
     }
-    if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "half")) {
+    if (room::IsKey(*this, "1_FaxMachine", "half")) {
       Act1Back::StartEndlessBlink(*this, "scene32_lightson_faxlight.png", "faxlight", FaxLightRect);
     }
   } else {
-    Act1Back::LoadBase(*this, "scene32_lightsoff.png", "Base");
+    room::LoadBasePicture(*this, "scene32_lightsoff.png", "Base");
   }
-  Act1Back::LoadTap(*this, CorridorArea, "Scene32to33", [this](const std::string& ID) { Scene32to33(ID); });
-  Act1Back::LoadTap(*this, PosterArea, "Scene32to50", [this](const std::string& ID) { Scene32to50(ID); });
+  room::LoadHotspot(*this, CorridorArea, [this](const std::string& ID) { Scene32to33(ID); }, "Scene32to33");
+  room::LoadHotspot(*this, PosterArea, [this](const std::string& ID) { Scene32to50(ID); }, "Scene32to50");
 }
 
 void Scene32::Scene32to33(const std::string& /*ComponentID*/) { TransitionToScene(33); }

@@ -1,6 +1,8 @@
 #include "Scripts/Scene/Scenes/Scene33.h"
 
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 namespace {
 
@@ -22,38 +24,38 @@ Scene33::Scene33() : BaseAct1InteriorScenes("Scene33") {
 
 void Scene33::Ready() {
   BaseAct1InteriorScenes::Ready();
-  if (Act1Back::IsPowerOn(*this)) {
+  if (act1office::IsPowerOn(*this)) {
     Act1Back::PlayBuzzingLights(*this, Act1Back::CoffeeCornerPitch);
-    Act1Back::LoadBase(*this, "scene33_lightson.png", "Base");
-    Act1Back::LoadFlickeringLight(*this, "scene33_lightson_light1.png", "lightson_light1", LightRect, 0.935);
-    if (Act1Back::MainKeyIs(*this, "1_CoffeeMachineLid", "open")) {
-      Act1Back::LoadPicture(*this, "scene33_lightson_coffeeopen.png", "coffeeopen", CoffeeMachineRect);
+    room::LoadBasePicture(*this, "scene33_lightson.png", "Base");
+    room::LoadLamp(*this, "scene33_lightson_light1.png", LightRect, "lightson_light1", 0.935);
+    if (room::IsKey(*this, "1_CoffeeMachineLid", "open")) {
+      room::LoadPicture(*this, "scene33_lightson_coffeeopen.png", CoffeeMachineRect, "coffeeopen");
     }
-    if (Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "on")) {
-      Act1Back::LoadPicture(*this, "scene33_lightson_coffeeon.png", "coffeeon", CoffeeMachineRect);
+    if (room::IsKey(*this, "1_CoffeeMachine", "on")) {
+      room::LoadPicture(*this, "scene33_lightson_coffeeon.png", CoffeeMachineRect, "coffeeon");
     }
-    if (Act1Back::MainKeyIs(*this, "1_CoffeePot", "placed")) {
-      Act1Back::LoadPicture(*this, "scene33_lightson_coffeepot.png", "coffeepot", CoffeeMachineRect);
+    if (room::IsKey(*this, "1_CoffeePot", "placed")) {
+      room::LoadPicture(*this, "scene33_lightson_coffeepot.png", CoffeeMachineRect, "coffeepot");
     }
-    if (Act1Back::MainKeyIs(*this, "1_Cabinet", "open")) {
-      Act1Back::LoadPicture(*this, "scene33_lightson_cupboardopen.png", "cupboardopen", CupboardRect);
+    if (room::IsKey(*this, "1_Cabinet", "open")) {
+      room::LoadPicture(*this, "scene33_lightson_cupboardopen.png", CupboardRect, "cupboardopen");
     }
-    if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "half")) {
+    if (room::IsKey(*this, "1_FaxMachine", "half")) {
       Act1Back::StartEndlessBlink(*this, "scene33_lightson_faxlight.png", "faxlight", FaxLightRect);
-      Act1Back::LoadPicture(*this, "scene33_lightson_faxmachinepaper_half.png", "faxmachinepaper_half", FaxRect);
-    } else if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes")) {
-      Act1Back::LoadPicture(*this, "scene33_lightson_faxmachinepaper_full.png", "faxmachinepaper_full", FaxRect);
+      room::LoadPicture(*this, "scene33_lightson_faxmachinepaper_half.png", FaxRect, "faxmachinepaper_half");
+    } else if (room::IsKey(*this, "1_FaxMachine", "yes")) {
+      room::LoadPicture(*this, "scene33_lightson_faxmachinepaper_full.png", FaxRect, "faxmachinepaper_full");
     }
   } else {
-    Act1Back::LoadBase(*this, "scene33_lightsoff.png", "Base");
+    room::LoadBasePicture(*this, "scene33_lightsoff.png", "Base");
   }
-  Act1Back::LoadTap(*this, CabinetArea, "Scene33To34", [this](const std::string& ID) { Scene33To34(ID); });
-  Act1Back::LoadTap(*this, CoffeeCornerArea, "Scene33To35", [this](const std::string& ID) { Scene33To35(ID); });
+  room::LoadHotspot(*this, CabinetArea, [this](const std::string& ID) { Scene33To34(ID); }, "Scene33To34");
+  room::LoadHotspot(*this, CoffeeCornerArea, [this](const std::string& ID) { Scene33To35(ID); }, "Scene33To35");
 }
 
 void Scene33::Scene33To34(const std::string& /*ComponentID*/) {
   // The cabinet is out of reach in the dark, without a remark.
-  if (Act1Back::IsPowerOn(*this)) TransitionToScene(34);
+  if (act1office::IsPowerOn(*this)) TransitionToScene(34);
 }
 
 void Scene33::Scene33To35(const std::string& /*ComponentID*/) { TransitionToScene(35); }

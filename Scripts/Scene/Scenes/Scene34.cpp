@@ -2,6 +2,7 @@
 
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 namespace {
 
@@ -24,64 +25,64 @@ Scene34::Scene34() : BaseAct1InteriorScenes("Scene34") {
 void Scene34::Ready() {
   BaseAct1InteriorScenes::Ready();
   Act1Back::PlayBuzzingLights(*this, Act1Back::CoffeeCornerPitch);
-  Act1Back::LoadBase(*this, "scene34_lightson.png", "Base");
-  if (Act1Back::MainKeyIs(*this, "1_Cabinet", "open")) {
-    Act1Back::LoadPicture(*this, "scene34_lightson_cabinetopen.png", CabinetOpen, CabinetRect);
-    if (Act1Back::MainKeyIs(*this, "1_Coffee", "no")) {
-      Act1Back::LoadPicture(*this, "scene34_lightson_coffee.png", CoffeeImage, CoffeeRect);
+  room::LoadBasePicture(*this, "scene34_lightson.png", "Base");
+  if (room::IsKey(*this, "1_Cabinet", "open")) {
+    room::LoadPicture(*this, "scene34_lightson_cabinetopen.png", CabinetRect, CabinetOpen);
+    if (room::IsKey(*this, "1_Coffee", "no")) {
+      room::LoadPicture(*this, "scene34_lightson_coffee.png", CoffeeRect, CoffeeImage);
     }
     LoadOpenCabinetAreas();
   } else {
-    Act1Back::LoadPicture(*this, "scene34_lightson_cabinetclosed.png", "cabinetclosed", CabinetRect);
-    Act1Back::LoadPicture(*this, "scene34_lightson_cabinetopen.png", CabinetOpen, CabinetRect);
-    Act1Back::SetAlpha(*this, CabinetOpen, 0.0);
-    Act1Back::LoadTap(*this, CabinetRect, "Scene34CabinetDoor",
-                      [this](const std::string& ID) { Scene34CabinetDoor(ID); });
+    room::LoadPicture(*this, "scene34_lightson_cabinetclosed.png", CabinetRect, "cabinetclosed");
+    room::LoadPicture(*this, "scene34_lightson_cabinetopen.png", CabinetRect, CabinetOpen);
+    room::SetAlpha(*this, CabinetOpen, 0.0);
+    room::LoadHotspot(*this, CabinetRect, [this](const std::string& ID) { Scene34CabinetDoor(ID); },
+                      "Scene34CabinetDoor");
   }
-  Act1Back::LoadTap(*this, NoticeArea, "Scene34To49", [this](const std::string& ID) { Scene34To49(ID); });
+  room::LoadHotspot(*this, NoticeArea, [this](const std::string& ID) { Scene34To49(ID); }, "Scene34To49");
 }
 
 void Scene34::LoadOpenCabinetAreas() {
-  Act1Back::LoadTap(*this, CabinetRect, "Scene34CabinetBackground",
-                    [this](const std::string& ID) { Scene34CabinetBackground(ID); });
-  if (Act1Back::MainKeyIs(*this, "1_Coffee", "no")) {
-    Act1Back::LoadTap(*this, CoffeeRect, CoffeeArea, [this](const std::string& ID) { Scene34Coffee(ID); });
+  room::LoadHotspot(*this, CabinetRect, [this](const std::string& ID) { Scene34CabinetBackground(ID); },
+                    "Scene34CabinetBackground");
+  if (room::IsKey(*this, "1_Coffee", "no")) {
+    room::LoadHotspot(*this, CoffeeRect, [this](const std::string& ID) { Scene34Coffee(ID); }, CoffeeArea);
   }
 }
 
 void Scene34::Scene34CabinetDoor(const std::string& /*ComponentID*/) {
-  if (!Act1Back::MainKeyIs(*this, "1_Cabinet", "closed")) return;
-  Act1Back::SetMainKey(*this, "1_Cabinet", "open");
+  if (!room::IsKey(*this, "1_Cabinet", "closed")) return;
+  room::WriteKey(*this, "1_Cabinet", "open");
   PlaySound("sfx_door_cupboard_01", 1.5);
   LockSceneTransition();
-  const bool bHasCoffee = Act1Back::MainKeyIs(*this, "1_Coffee", "no");
-  Act1Back::LoadTap(*this, CabinetRect, "Scene34CabinetBackground",
-                    [this](const std::string& ID) { Scene34CabinetBackground(ID); });
+  const bool bHasCoffee = room::IsKey(*this, "1_Coffee", "no");
+  room::LoadHotspot(*this, CabinetRect, [this](const std::string& ID) { Scene34CabinetBackground(ID); },
+                    "Scene34CabinetBackground");
   if (bHasCoffee) {
-    Act1Back::LoadPicture(*this, "scene34_lightson_coffee.png", CoffeeImage, CoffeeRect);
-    Act1Back::SetAlpha(*this, CoffeeImage, 0.0);
-    Act1Back::LoadTap(*this, CoffeeRect, CoffeeArea, [this](const std::string& ID) { Scene34Coffee(ID); });
-    Act1Back::FadeAlpha(*this, CoffeeImage, 1.0, 0.1 * DoorTimeFactor);
+    room::LoadPicture(*this, "scene34_lightson_coffee.png", CoffeeRect, CoffeeImage);
+    room::SetAlpha(*this, CoffeeImage, 0.0);
+    room::LoadHotspot(*this, CoffeeRect, [this](const std::string& ID) { Scene34Coffee(ID); }, CoffeeArea);
+    room::FadeComponent(*this, CoffeeImage, 1.0, 0.1 * DoorTimeFactor);
   }
   if (GetComponentByName(CabinetOpen) != nullptr) {
-    Act1Back::FadeAlpha(*this, CabinetOpen, 1.0, 0.25 * DoorTimeFactor);
+    room::FadeComponent(*this, CabinetOpen, 1.0, 0.25 * DoorTimeFactor);
   } else {
     UnlockSceneTransition();
   }
 }
 
 void Scene34::Scene34CabinetBackground(const std::string& /*ComponentID*/) {
-  if (Act1Back::MainKeyIs(*this, "1_Coffee", "no")) return;
-  if (Act1Back::MainKeyIs(*this, "1_Fusebox", "solved") && !Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes")) return;
+  if (room::IsKey(*this, "1_Coffee", "no")) return;
+  if (room::IsKey(*this, "1_Fusebox", "solved") && !room::IsKey(*this, "1_FaxMachine", "yes")) return;
   AnimateMainLabel("The coffee was all I needed from this cabinet.", 3.8, "INGAMETEXT_314");
 }
 
 void Scene34::Scene34Coffee(const std::string& /*ComponentID*/) {
-  if (!Act1Back::MainKeyIs(*this, "1_Coffee", "no") || !Act1Back::MainKeyIs(*this, "1_Cabinet", "open")) return;
+  if (!room::IsKey(*this, "1_Coffee", "no") || !room::IsKey(*this, "1_Cabinet", "open")) return;
   if (!TakeItem("item_coffee")) return;
   RemoveComponentByName(CoffeeImage);
   RemoveComponentByName(CoffeeArea);
-  Act1Back::SetMainKey(*this, "1_Coffee", "yes");
+  room::WriteKey(*this, "1_Coffee", "yes");
   PlaySound("sfx_item_takesmall_06", 0.65);
   AnimateMainLabel("INGAMETEXT_675", 4.2);
   UpdateObjectiveText();
@@ -91,5 +92,5 @@ void Scene34::Scene34To49(const std::string& /*ComponentID*/) { TransitionToScen
 
 void Scene34::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   BaseAct1InteriorScenes::OnTweenComplete(Obj, Key);
-  if (Act1Back::IsFadeOf(*this, Obj, Key, CabinetOpen)) UnlockSceneTransition();
+  if (room::IsFadeOf(*this, Obj, Key, CabinetOpen)) UnlockSceneTransition();
 }

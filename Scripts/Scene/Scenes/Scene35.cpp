@@ -5,6 +5,8 @@
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Ref;
 
@@ -46,11 +48,11 @@ Scene35::Scene35() : BaseAct1InteriorScenes("Scene35") {
 
 void Scene35::Ready() {
   BaseAct1InteriorScenes::Ready();
-  const bool bLightsOn = Act1Back::IsPowerOn(*this);
+  const bool bLightsOn = act1office::IsPowerOn(*this);
   if (bLightsOn) Act1Back::PlayBuzzingLights(*this, Act1Back::CoffeeCornerPitch);
-  if (CameFromWhichScene == 91 && bLightsOn && Act1Back::MainKeyIs(*this, "1_JustLeftFax", "yes") &&
-      Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes")) {
-    Act1Back::SetMainKey(*this, "1_JustLeftFax", "no");
+  if (CameFromWhichScene == 91 && bLightsOn && room::IsKey(*this, "1_JustLeftFax", "yes") &&
+      room::IsKey(*this, "1_FaxMachine", "yes")) {
+    room::WriteKey(*this, "1_JustLeftFax", "no");
     UpdateObjectiveText(true);
   }
   if (bLightsOn) {
@@ -59,47 +61,47 @@ void Scene35::Ready() {
     LoadLightsOffImages();
   }
   LoadHotspots();
-  if (CameFromWhichScene == 36 && bLightsOn && Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "on") &&
-      Act1Back::MainKeyIs(*this, "1_FaxMachine", "no")) {
+  if (CameFromWhichScene == 36 && bLightsOn && room::IsKey(*this, "1_CoffeeMachine", "on") &&
+      room::IsKey(*this, "1_FaxMachine", "no")) {
     StartPowerTripSequence();
   }
 }
 
 void Scene35::LoadLightsOnImages() {
-  Act1Back::LoadBase(*this, "scene35_lightson.png", LightsOnBase);
-  const bool bFuseSolved = Act1Back::MainKeyIs(*this, "1_Fusebox", "solved");
-  const bool bFaxHalf = Act1Back::MainKeyIs(*this, "1_FaxMachine", "half");
-  const bool bFaxFull = Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes");
-  const bool bMachineOff = Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "off");
-  if (Act1Back::MainKeyIs(*this, "1_CoffeeMachineLid", "open")) {
-    Act1Back::LoadPicture(*this, "scene35_lightson_coffeemachinelidopen.png", "coffeemachinelidopen",
-                          CoffeeMachineRect);
-    if (Act1Back::MainKeyIs(*this, "1_Coffee", "placed")) {
-      Act1Back::LoadPicture(*this, "scene35_lightson_coffee.png", "coffee", CoffeeMachineRect);
+  room::LoadBasePicture(*this, "scene35_lightson.png", LightsOnBase);
+  const bool bFuseSolved = room::IsKey(*this, "1_Fusebox", "solved");
+  const bool bFaxHalf = room::IsKey(*this, "1_FaxMachine", "half");
+  const bool bFaxFull = room::IsKey(*this, "1_FaxMachine", "yes");
+  const bool bMachineOff = room::IsKey(*this, "1_CoffeeMachine", "off");
+  if (room::IsKey(*this, "1_CoffeeMachineLid", "open")) {
+    room::LoadPicture(*this, "scene35_lightson_coffeemachinelidopen.png", CoffeeMachineRect,
+                          "coffeemachinelidopen");
+    if (room::IsKey(*this, "1_Coffee", "placed")) {
+      room::LoadPicture(*this, "scene35_lightson_coffee.png", CoffeeMachineRect, "coffee");
     }
   }
-  if (Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "on")) {
-    Act1Back::LoadPicture(*this, "scene35_lightson_coffeemachineon.png", "coffeemachineon", CoffeeMachineRect);
+  if (room::IsKey(*this, "1_CoffeeMachine", "on")) {
+    room::LoadPicture(*this, "scene35_lightson_coffeemachineon.png", CoffeeMachineRect, "coffeemachineon");
   }
-  if (Act1Back::MainKeyIs(*this, "1_CoffeePot", "placed")) {
-    Act1Back::LoadPicture(*this, "scene35_lightson_coffeepot.png", "coffeepot", CoffeeMachineRect);
+  if (room::IsKey(*this, "1_CoffeePot", "placed")) {
+    room::LoadPicture(*this, "scene35_lightson_coffeepot.png", CoffeeMachineRect, "coffeepot");
   }
-  if (bFaxHalf && bFuseSolved) Act1Back::LoadPicture(*this, "scene35_lightson_paperhalf.png", PaperHalf, FaxPaperRect);
+  if (bFaxHalf && bFuseSolved) room::LoadPicture(*this, "scene35_lightson_paperhalf.png", FaxPaperRect, PaperHalf);
   if (bFaxHalf && bMachineOff) {
     Act1Back::StartEndlessBlink(*this, "scene35_lightson_faxlight.png", FaxLight, FaxLightRect);
   }
-  if (bFaxFull) Act1Back::LoadPicture(*this, "scene35_lightson_paperfull.png", "paperfull", FaxPaperRect);
+  if (bFaxFull) room::LoadPicture(*this, "scene35_lightson_paperfull.png", FaxPaperRect, "paperfull");
   if (bFaxFull || (bFaxHalf && bFuseSolved) || bMachineOff) LoadStillCoffee(BrewedCoffeeFrame);
 }
 
 void Scene35::LoadLightsOffImages() {
-  Act1Back::LoadBase(*this, "scene35_lightsoff.png", LightsOffBase);
+  room::LoadBasePicture(*this, "scene35_lightsoff.png", LightsOffBase);
   LoadStillCoffee(CoffeeFrames - 1);
 }
 
 void Scene35::LoadHotspots() {
-  Act1Back::LoadTap(*this, CoffeeCornerArea, "Scene35To36", [this](const std::string& ID) { Scene35To36(ID); });
-  Act1Back::LoadTap(*this, FaxMachineArea, "Scene35To91", [this](const std::string& ID) { Scene35To91(ID); });
+  room::LoadHotspot(*this, CoffeeCornerArea, [this](const std::string& ID) { Scene35To36(ID); }, "Scene35To36");
+  room::LoadHotspot(*this, FaxMachineArea, [this](const std::string& ID) { Scene35To91(ID); }, "Scene35To91");
 }
 
 void Scene35::Scene35To36(const std::string& /*ComponentID*/) { TransitionToScene(36); }
@@ -154,12 +156,12 @@ void Scene35::AfterDelay(double Seconds, void (Scene35::*Step)()) {
 
 void Scene35::LoadFaxLightAndPaper() {
   if (!DoesComponentExistByName(FaxLight)) {
-    if (auto* Light = Act1Back::LoadPicture(*this, "scene35_lightson_faxlight.png", FaxLight, FaxLightRect).Get()) {
+    if (auto* Light = room::LoadPicture(*this, "scene35_lightson_faxlight.png", FaxLightRect, FaxLight).Get()) {
       Light->SetComponentAlpha(0.0);
     }
   }
   if (!DoesComponentExistByName(PaperHalf)) {
-    if (auto* Paper = Act1Back::LoadPicture(*this, "scene35_lightson_paperhalf.png", PaperHalf, FaxPaperRect).Get()) {
+    if (auto* Paper = room::LoadPicture(*this, "scene35_lightson_paperhalf.png", FaxPaperRect, PaperHalf).Get()) {
       Paper->SetComponentAlpha(0.0);
     }
   }
@@ -168,8 +170,8 @@ void Scene35::LoadFaxLightAndPaper() {
 void Scene35::StartPowerTripSequence() {
   bManuallyLockScene = true;
   bIsRunningPowerTrip = true;
-  Act1Back::SetMainKey(*this, "1_FaxMachine", "half");
-  Act1Back::SetMainKey(*this, "1_PowerOn", "no");
+  room::WriteKey(*this, "1_FaxMachine", "half");
+  room::WriteKey(*this, "1_PowerOn", "no");
   PlayPositionSound("sfx_misc_coffeemaker_01", {0.35, 0.5}, 1.65, false, 0.0, 1.0, SceneNum, true);
   LoadFaxLightAndPaper();
   LoadCoffeeAnim();
@@ -190,7 +192,7 @@ void Scene35::Scene35ReceiveFaxPaper() {
   LoadFaxLightAndPaper();
   PlayPositionSound("sfx_misc_faxmachine_01", {0.725, 0.5}, 0.875, false, 0.0, 1.0, SceneNum, true);
   Act1Back::StartBlink(*this, Ref<BaseComponent>(GetComponentByName(FaxLight)), [this](int Step) {
-    if (Step == PaperFadeStep) Act1Back::FadeAlpha(*this, PaperHalf, 1.0, PaperFadeTime);
+    if (Step == PaperFadeStep) room::FadeComponent(*this, PaperHalf, 1.0, PaperFadeTime);
     return Step < LastBlinkStep;
   });
 }
@@ -200,15 +202,15 @@ void Scene35::Scene35TurnPowerOff() {
   StopSoundNamed("sfx_misc_coffeemaker_01_35", PowerOffSoundFade);
   StopSoundNamed("sfx_misc_faxmachine_01_35", PowerOffSoundFade);
   StopAmbientSoundNamed(Act1Back::BuzzingLights, Act1Back::BuzzingLightsFadeOut);
-  Act1Back::SetMainKey(*this, "1_CoffeeMachine", "off");
-  if (ImageComponent* Dark = Act1Back::LoadBase(*this, "scene35_lightsoff.png", LightsOffBase).Get()) {
+  room::WriteKey(*this, "1_CoffeeMachine", "off");
+  if (ImageComponent* Dark = room::LoadBasePicture(*this, "scene35_lightsoff.png", LightsOffBase).Get()) {
     Dark->SetComponentAlpha(0.0);
     Dark->RaiseComponent();
   }
   if (SpriteComponent* Coffee = CoffeeSprite.Get()) Coffee->RaiseComponent();
   if (SpriteComponent* Steam = SteamSprite.Get()) Steam->RaiseComponent();
   Act1Back::FadeAlpha(*this, Ref<BaseComponent>(SteamSprite), 0.0, SteamFadeOut);
-  Act1Back::FadeAlpha(*this, LightsOffBase, 1.0, DarkBaseFadeIn);
+  room::FadeComponent(*this, LightsOffBase, 1.0, DarkBaseFadeIn);
   bManuallyLockScene = false;
   bIsRunningPowerTrip = false;
 }

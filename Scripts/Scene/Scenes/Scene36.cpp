@@ -5,6 +5,8 @@
 #include "Platform/Core/SceneTree.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 namespace {
 
@@ -39,10 +41,10 @@ Scene36::Scene36() : BaseAct1InteriorScenes("Scene36") {
 
 void Scene36::Ready() {
   BaseAct1InteriorScenes::Ready();
-  if (!Act1Back::IsPowerOn(*this)) {
-    Act1Back::LoadBase(*this, "scene36_lightsoff.png", "Base_poweroff");
-    Act1Back::LoadTap(*this, MachineArea, "Scene36CoffeePowerOff",
-                      [this](const std::string& ID) { Scene36CoffeePowerOff(ID); });
+  if (!act1office::IsPowerOn(*this)) {
+    room::LoadBasePicture(*this, "scene36_lightsoff.png", "Base_poweroff");
+    room::LoadHotspot(*this, MachineArea, [this](const std::string& ID) { Scene36CoffeePowerOff(ID); },
+                      "Scene36CoffeePowerOff");
     return;
   }
   Act1Back::PlayBuzzingLights(*this, Act1Back::CoffeeCornerPitch);
@@ -50,71 +52,71 @@ void Scene36::Ready() {
 }
 
 void Scene36::LoadLightsOnScene() {
-  Act1Back::LoadBase(*this, "scene36_lightson.png", "Base_poweron");
-  const double MachineAlpha = Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "on") ? 1.0 : 0.0;
-  Act1Back::LoadPicture(*this, "scene36_lightson_coffeelight.png", MachineLight, LightRect);
-  Act1Back::SetAlpha(*this, MachineLight, MachineAlpha);
-  Act1Back::LoadPicture(*this, "scene36_lightson_switchon.png", SwitchOn, SwitchRect);
-  Act1Back::SetAlpha(*this, SwitchOn, MachineAlpha);
-  if (Act1Back::MainKeyIs(*this, "1_CoffeeMachineLid", "open")) {
-    Act1Back::LoadPicture(*this, "scene36_lightson_coffeelidopen.png", LidOpen, LidRect);
-    if (Act1Back::MainKeyIs(*this, "1_Coffee", "placed")) {
-      Act1Back::LoadPicture(*this, "scene36_lightson_coffee.png", "coffee", CoffeeRect);
+  room::LoadBasePicture(*this, "scene36_lightson.png", "Base_poweron");
+  const double MachineAlpha = room::IsKey(*this, "1_CoffeeMachine", "on") ? 1.0 : 0.0;
+  room::LoadPicture(*this, "scene36_lightson_coffeelight.png", LightRect, MachineLight);
+  room::SetAlpha(*this, MachineLight, MachineAlpha);
+  room::LoadPicture(*this, "scene36_lightson_switchon.png", SwitchRect, SwitchOn);
+  room::SetAlpha(*this, SwitchOn, MachineAlpha);
+  if (room::IsKey(*this, "1_CoffeeMachineLid", "open")) {
+    room::LoadPicture(*this, "scene36_lightson_coffeelidopen.png", LidRect, LidOpen);
+    if (room::IsKey(*this, "1_Coffee", "placed")) {
+      room::LoadPicture(*this, "scene36_lightson_coffee.png", CoffeeRect, "coffee");
     }
   } else {
-    Act1Back::LoadPicture(*this, "scene36_lightson_coffeelidclosed.png", LidClosed, LidRect);
+    room::LoadPicture(*this, "scene36_lightson_coffeelidclosed.png", LidRect, LidClosed);
   }
-  if (Act1Back::MainKeyIs(*this, "1_CoffeePot", "placed")) {
-    const bool bBrewed = Act1Back::MainKeyIs(*this, "1_Fusebox", "solved");
-    Act1Back::LoadPicture(*this, bBrewed ? "scene36_lightson_coffeepotfilled.png" : "scene36_lightson_coffeepot.png",
-                          "coffeepot", PotRect);
+  if (room::IsKey(*this, "1_CoffeePot", "placed")) {
+    const bool bBrewed = room::IsKey(*this, "1_Fusebox", "solved");
+    room::LoadPicture(*this, bBrewed ? "scene36_lightson_coffeepotfilled.png" : "scene36_lightson_coffeepot.png",
+                          PotRect, "coffeepot");
   }
-  Act1Back::LoadTap(*this, SwitchRect, "Scene36CoffeeMachineButton",
-                    [this](const std::string& ID) { Scene36CoffeeMachineButton(ID); });
-  Act1Back::LoadItemTarget(*this, LidRect, "Scene36CoffeeMachineLid",
-                           [this](const std::string& ID) { Scene36CoffeeMachineLid(ID); });
-  Act1Back::LoadItemTarget(*this, PotRect, "Scene36CoffeePotPlace",
-                           [this](const std::string& ID) { Scene36CoffeePotPlace(ID); });
+  room::LoadHotspot(*this, SwitchRect, [this](const std::string& ID) { Scene36CoffeeMachineButton(ID); },
+                    "Scene36CoffeeMachineButton");
+  room::LoadItemTarget(*this, LidRect, [this](const std::string& ID) { Scene36CoffeeMachineLid(ID); },
+                           "Scene36CoffeeMachineLid");
+  room::LoadItemTarget(*this, PotRect, [this](const std::string& ID) { Scene36CoffeePotPlace(ID); },
+                           "Scene36CoffeePotPlace");
 }
 
 void Scene36::Scene36CoffeeMachineButton(const std::string& /*ComponentID*/) {
-  if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes")) {
+  if (room::IsKey(*this, "1_FaxMachine", "yes")) {
     AnimateMainLabel("INGAMETEXT_759", RemarkTime);
     return;
   }
-  if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "half")) return;
-  if (!Act1Back::MainKeyIs(*this, "1_CoffeePot", "placed") || !Act1Back::MainKeyIs(*this, "1_Coffee", "placed")) {
+  if (room::IsKey(*this, "1_FaxMachine", "half")) return;
+  if (!room::IsKey(*this, "1_CoffeePot", "placed") || !room::IsKey(*this, "1_Coffee", "placed")) {
     AnimateMainLabel("INGAMETEXT_760", RemarkTime);
     return;
   }
-  if (!Act1Back::MainKeyIs(*this, "1_CoffeeMachine", "off")) return;
-  Act1Back::SetMainKey(*this, "1_CoffeeMachine", "on");
+  if (!room::IsKey(*this, "1_CoffeeMachine", "off")) return;
+  room::WriteKey(*this, "1_CoffeeMachine", "on");
   UpdateObjectiveText();
-  Act1Back::SetAlpha(*this, SwitchOn, 1.0);
-  Act1Back::FadeAlpha(*this, MachineLight, 1.0, MachineLightFade);
+  room::SetAlpha(*this, SwitchOn, 1.0);
+  room::FadeComponent(*this, MachineLight, 1.0, MachineLightFade);
   PlaySound("sfx_puzzle_switch_09", 0.25);
   GoBackSceneAfterDelay(ReturnDelay);
 }
 
 void Scene36::Scene36CoffeeMachineLid(const std::string& /*ComponentID*/) {
   if (!CanTransitionScene()) return;
-  if (!Act1Back::MainKeyIs(*this, "1_CoffeeMachineLid", "open")) {
+  if (!room::IsKey(*this, "1_CoffeeMachineLid", "open")) {
     // The lid opens whatever was dropped on it; the item stays in the inventory.
     OpenLid();
     return;
   }
-  if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes")) {
+  if (room::IsKey(*this, "1_FaxMachine", "yes")) {
     AnimateMainLabel("INGAMETEXT_759", RemarkTime);
     return;
   }
-  if (Act1Back::MainKeyIs(*this, "1_Coffee", "placed")) return;
+  if (room::IsKey(*this, "1_Coffee", "placed")) return;
   const std::optional<std::string> Item = GetSelectedItemString();
   if (!Item) {
     AnimateMainLabel("INGAMETEXT_761", 3.9);
   } else if (*Item == "item_coffee") {
     RemoveSelectedItem();
-    Act1Back::LoadPicture(*this, "scene36_lightson_coffee.png", "coffee", CoffeeRect);
-    Act1Back::SetMainKey(*this, "1_Coffee", "placed");
+    room::LoadPicture(*this, "scene36_lightson_coffee.png", CoffeeRect, "coffee");
+    room::WriteKey(*this, "1_Coffee", "placed");
     PlaySound("sfx_action_poursolid_04", 1.25);
   } else {
     AnimateMainLabelForBadItemUsage();
@@ -123,13 +125,13 @@ void Scene36::Scene36CoffeeMachineLid(const std::string& /*ComponentID*/) {
 
 void Scene36::OpenLid() {
   LockSceneTransition();
-  Act1Back::SetMainKey(*this, "1_CoffeeMachineLid", "open");
+  room::WriteKey(*this, "1_CoffeeMachineLid", "open");
   if (platform::SceneTree* Tree = GetTree()) {
     Tree->Delay(this, LidSoundDelay, [this] {
       if (!bSceneIsDeleted) Scene36PlayOpenLidSound();
     });
   }
-  if (ImageComponent* Lid = Act1Back::LoadPicture(*this, "scene36_lightson_coffeelidopen.png", LidOpen, LidRect).Get()) {
+  if (ImageComponent* Lid = room::LoadPicture(*this, "scene36_lightson_coffeelidopen.png", LidRect, LidOpen).Get()) {
     Lid->SetComponentAlpha(0.0);
     Lid->RaiseComponent();
     Act1Back::FadeAlpha(*this, platform::Ref<BaseComponent>(Lid), 1.0, LidTime);
@@ -141,23 +143,23 @@ void Scene36::OpenLid() {
 void Scene36::Scene36PlayOpenLidSound() { PlaySound("sfx_latch_small_03", 0.65); }
 
 void Scene36::Scene36CoffeePotPlace(const std::string& /*ComponentID*/) {
-  if (!Act1Back::MainKeyIs(*this, "1_CoffeePot", "placed")) {
+  if (!room::IsKey(*this, "1_CoffeePot", "placed")) {
     const std::optional<std::string> Item = GetSelectedItemString();
     if (!Item || *Item != "item_coffeepot") return;
     RemoveSelectedItem();
     PlaySound("sfx_item_placeglass_02", 0.4);
-    Act1Back::LoadPicture(*this, "scene36_lightson_coffeepot.png", "coffeepot", PotRect);
-    Act1Back::SetMainKey(*this, "1_CoffeePot", "placed");
+    room::LoadPicture(*this, "scene36_lightson_coffeepot.png", PotRect, "coffeepot");
+    room::WriteKey(*this, "1_CoffeePot", "placed");
     return;
   }
-  if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes")) AnimateMainLabel("INGAMETEXT_759", RemarkTime);
+  if (room::IsKey(*this, "1_FaxMachine", "yes")) AnimateMainLabel("INGAMETEXT_759", RemarkTime);
 }
 
 void Scene36::Scene36CoffeePowerOff(const std::string& /*ComponentID*/) { AnimateMainLabel("INGAMETEXT_762", 4.5); }
 
 void Scene36::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   BaseAct1InteriorScenes::OnTweenComplete(Obj, Key);
-  if (!Act1Back::IsFadeOf(*this, Obj, Key, LidOpen)) return;
+  if (!room::IsFadeOf(*this, Obj, Key, LidOpen)) return;
   UnlockSceneTransition();
   if (DoesComponentExistByName(LidClosed)) RemoveComponentByName(LidClosed);
 }

@@ -2,6 +2,7 @@
 
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 namespace {
 
@@ -22,32 +23,32 @@ Scene37::Scene37() : TickingClockScene({0.22, 0.2}, 0.0675) {
 
 void Scene37::Ready() {
   TickingClockScene::Ready();
-  const bool bLockerOpen = Act1Back::MainKeyIs(*this, "1_Locker", "open");
-  const bool bFlashlightThere = Act1Back::MainKeyIs(*this, "1_Flashlight", "no");
-  const bool bLightsOn = Act1Back::IsPowerOn(*this);
+  const bool bLockerOpen = room::IsKey(*this, "1_Locker", "open");
+  const bool bFlashlightThere = room::IsKey(*this, "1_Flashlight", "no");
+  const bool bLightsOn = act1office::IsPowerOn(*this);
   if (bLightsOn) {
     Act1Back::PlayBuzzingLights(*this, 1.0);
-    Act1Back::LoadBase(*this, "scene37_lightson.png", "Base_poweron");
-    Act1Back::LoadFlickeringLight(*this, "scene37_lightson_light1.png", "lightson_light1", LightRect, 1.0);
-    Act1Back::SetAlpha(*this, "lightson_light1", 0.5);
-    if (Act1Back::MainKeyIs(*this, "1_Fusebox", "solved")) {
-      Act1Back::LoadPicture(*this, "scene37_lightson_time2.png", "lightson_time2", ClockRect);
+    room::LoadBasePicture(*this, "scene37_lightson.png", "Base_poweron");
+    room::LoadLamp(*this, "scene37_lightson_light1.png", LightRect, "lightson_light1", 1.0);
+    room::SetAlpha(*this, "lightson_light1", 0.5);
+    if (room::IsKey(*this, "1_Fusebox", "solved")) {
+      room::LoadPicture(*this, "scene37_lightson_time2.png", ClockRect, "lightson_time2");
     }
   } else {
-    Act1Back::LoadBase(*this, "scene37_lightsoff.png", "Base_poweroff");
+    room::LoadBasePicture(*this, "scene37_lightsoff.png", "Base_poweroff");
   }
   const std::string Prefix = bLightsOn ? "scene37_lightson_" : "scene37_lightsoff_";
   if (bLockerOpen) {
-    Act1Back::LoadPicture(*this, Prefix + "lockeropen.png", "lockeropen", LockerRect);
-    if (bFlashlightThere) Act1Back::LoadPicture(*this, Prefix + "flashlight.png", "flashlight", FlashlightRect);
+    room::LoadPicture(*this, Prefix + "lockeropen.png", LockerRect, "lockeropen");
+    if (bFlashlightThere) room::LoadPicture(*this, Prefix + "flashlight.png", FlashlightRect, "flashlight");
   } else {
-    Act1Back::LoadPicture(*this, Prefix + "lockerclosed.png", "lockerclosed", LockerRect);
+    room::LoadPicture(*this, Prefix + "lockerclosed.png", LockerRect, "lockerclosed");
   }
-  if (bLightsOn && Act1Back::MainKeyIs(*this, "1_CoffeePot", "no")) {
-    Act1Back::LoadPicture(*this, "scene37_lightson_coffeepot.png", "coffeepot", CoffeePotRect);
+  if (bLightsOn && room::IsKey(*this, "1_CoffeePot", "no")) {
+    room::LoadPicture(*this, "scene37_lightson_coffeepot.png", CoffeePotRect, "coffeepot");
   }
-  Act1Back::LoadTap(*this, LockerRect, "Scene37To38", [this](const std::string& ID) { Scene37To38(ID); });
-  Act1Back::LoadTap(*this, DeskArea, "Scene37To39", [this](const std::string& ID) { Scene37To39(ID); });
+  room::LoadHotspot(*this, LockerRect, [this](const std::string& ID) { Scene37To38(ID); }, "Scene37To38");
+  room::LoadHotspot(*this, DeskArea, [this](const std::string& ID) { Scene37To39(ID); }, "Scene37To39");
 }
 
 void Scene37::Scene37To38(const std::string& /*ComponentID*/) { TransitionToScene(38); }

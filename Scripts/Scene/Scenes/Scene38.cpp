@@ -4,6 +4,8 @@
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
 using platform::Ref;
@@ -34,49 +36,49 @@ std::string Scene38::LightPrefix() const { return bLightsOn ? "scene38_lightson"
 void Scene38::Ready() {
   BaseStoryElementScene::Ready();
   SetWorldEnvironmentForAct1Interior();
-  const bool bLockerOpen = Act1Back::MainKeyIs(*this, "1_Locker", "open");
+  const bool bLockerOpen = room::IsKey(*this, "1_Locker", "open");
   if (!bLockerOpen) {
     HighARMaxGlobalShiftY = -0.03;
     HighARMaxOffsetBiasY = 0.65;
     SetScreenOffsetForHighAR();
   }
-  bLightsOn = Act1Back::IsPowerOn(*this);
+  bLightsOn = act1office::IsPowerOn(*this);
   if (bLightsOn) Act1Back::PlayBuzzingLights(*this, 1.0);
   // The joystick lock has just opened the locker.
   if (CameFromWhichScene == 53 && bLockerOpen) PlaySound("sfx_door_locker_03", 0.4);
   const std::string Prefix = LightPrefix();
-  Act1Back::LoadBase(*this, Prefix + ".png", bLightsOn ? "Base_poweron" : "Base_poweroff");
+  room::LoadBasePicture(*this, Prefix + ".png", bLightsOn ? "Base_poweron" : "Base_poweroff");
   if (bLockerOpen) {
-    Act1Back::LoadPicture(*this, Prefix + "_lockeropen.png", "lockeropen", LockerRect);
-    if (Act1Back::MainKeyIs(*this, "1_Flashlight", "no")) {
-      Act1Back::LoadPicture(*this, Prefix + "_flashlight.png", "flashlight", FlashlightRect);
+    room::LoadPicture(*this, Prefix + "_lockeropen.png", LockerRect, "lockeropen");
+    if (room::IsKey(*this, "1_Flashlight", "no")) {
+      room::LoadPicture(*this, Prefix + "_flashlight.png", FlashlightRect, "flashlight");
     }
-    if (Act1Back::MainKeyIs(*this, "1_HairPin", "no")) {
-      Act1Back::LoadPicture(*this, Prefix + "_hairpin.png", "hairpin", HairPinRect);
+    if (room::IsKey(*this, "1_HairPin", "no")) {
+      room::LoadPicture(*this, Prefix + "_hairpin.png", HairPinRect, "hairpin");
     }
   } else {
-    Act1Back::LoadPicture(*this, Prefix + "_lockerclosed.png", "lockerclosed", LockerRect);
+    room::LoadPicture(*this, Prefix + "_lockerclosed.png", LockerRect, "lockerclosed");
   }
   LoadHotspots(bLockerOpen);
 }
 
 void Scene38::LoadHotspots(bool bLockerOpen) {
   if (bLockerOpen) {
-    Act1Back::LoadTap(*this, FlashlightRect, "Scene37Flashlight",
-                      [this](const std::string& ID) { Scene37Flashlight(ID); });
-    Act1Back::LoadTap(*this, NoteRect, "TapOnSceneStoryElement",
-                      [this](const std::string& ID) { TapOnSceneStoryElement(ID); });
+    room::LoadHotspot(*this, FlashlightRect, [this](const std::string& ID) { Scene37Flashlight(ID); },
+                      "Scene37Flashlight");
+    room::LoadHotspot(*this, NoteRect, [this](const std::string& ID) { TapOnSceneStoryElement(ID); },
+                      "TapOnSceneStoryElement");
   } else {
-    Act1Back::LoadTap(*this, LockRect, "Scene38To53", [this](const std::string& ID) { Scene38To53(ID); });
+    room::LoadHotspot(*this, LockRect, [this](const std::string& ID) { Scene38To53(ID); }, "Scene38To53");
   }
-  BackgroundButton = Act1Back::LoadTap(*this, BackgroundArea, "SceneStoryBackground",
-                                       [this](const std::string& ID) { SceneStoryBackground(ID); });
-  ForegroundButton = Act1Back::LoadTap(*this, ForegroundArea, "SceneStoryForeground",
-                                       [this](const std::string& ID) { SceneStoryForeground(ID); });
+  BackgroundButton = room::LoadHotspot(
+      *this, BackgroundArea, [this](const std::string& ID) { SceneStoryBackground(ID); }, "SceneStoryBackground");
+  ForegroundButton = room::LoadHotspot(
+      *this, ForegroundArea, [this](const std::string& ID) { SceneStoryForeground(ID); }, "SceneStoryForeground");
   Act1Back::LockArea(*this, "SceneStoryBackground", true);
   Act1Back::LockArea(*this, "SceneStoryForeground", true);
-  if (Act1Back::MainKeyIs(*this, "1_HairPin", "no")) {
-    Act1Back::LoadTap(*this, OpenNoteHairPinRect, HairPinAreaID, [this](const std::string& ID) { Scene38HairPin(ID); });
+  if (room::IsKey(*this, "1_HairPin", "no")) {
+    room::LoadHotspot(*this, OpenNoteHairPinRect, [this](const std::string& ID) { Scene38HairPin(ID); }, HairPinAreaID);
     Act1Back::LockArea(*this, HairPinAreaID, true);
   }
 }
@@ -84,13 +86,13 @@ void Scene38::LoadHotspots(bool bLockerOpen) {
 void Scene38::Scene38To53(const std::string& /*ComponentID*/) { TransitionToScene(53); }
 
 void Scene38::Scene37Flashlight(const std::string& /*ComponentID*/) {
-  if (!Act1Back::MainKeyIs(*this, "1_Flashlight", "no")) {
+  if (!room::IsKey(*this, "1_Flashlight", "no")) {
     AnimateMainLabel("Nothing else in the locker I could use.", 3.5, "INGAMETEXT_314");
     return;
   }
   if (!TakeItem("item_flashlight_off")) return;
   RemoveComponentByName("flashlight");
-  Act1Back::SetMainKey(*this, "1_Flashlight", "yes");
+  room::WriteKey(*this, "1_Flashlight", "yes");
   PlaySound("sfx_item_takeequipment_06", 0.5);
   AnimateMainLabel("A flashlight. That will come in handy if the lights go out again.", 3.9, "INGAMETEXT_647");
 }
@@ -105,7 +107,7 @@ void Scene38::SetHairPinAreaLocked(bool bLocked) {
 
 bool Scene38::TapOnSceneStoryElement(const std::string& ComponentID) {
   if (!BaseStoryElementScene::TapOnSceneStoryElement(ComponentID)) return false;
-  const bool bHairPinThere = Act1Back::MainKeyIs(*this, "1_HairPin", "no");
+  const bool bHairPinThere = room::IsKey(*this, "1_HairPin", "no");
   if (!StoryElementImage) {
     SetupStoryElementImage(LightPrefix() + "_storyelement.png");
     if (bHairPinThere) {
@@ -118,8 +120,8 @@ bool Scene38::TapOnSceneStoryElement(const std::string& ComponentID) {
   ShowOrHideStoryElement(true);
   if (bHairPinThere) SetHairPinAreaLocked(false);
   PlaySound("sfx_paper_crumple_02", 0.75);
-  if (bHairPinThere) Act1Back::FadeAlpha(*this, HairPinOverlayID, 1.0, OverlayFadeTime);
-  Act1Back::MarkSeen(*this, "1_LockerNoteSeen");
+  if (bHairPinThere) room::FadeComponent(*this, HairPinOverlayID, 1.0, OverlayFadeTime);
+  room::MarkSeen(*this, "1_LockerNoteSeen");
   return true;
 }
 
@@ -131,8 +133,8 @@ bool Scene38::SceneStoryForeground(const std::string& ComponentID) {
 
 bool Scene38::SceneStoryBackground(const std::string& ComponentID, bool bShouldFadeAdditionalStoryElements) {
   if (!BaseStoryElementScene::SceneStoryBackground(ComponentID, bShouldFadeAdditionalStoryElements)) return false;
-  if (Act1Back::MainKeyIs(*this, "1_HairPin", "no")) {
-    Act1Back::FadeAlpha(*this, HairPinOverlayID, 0.0, OverlayFadeTime);
+  if (room::IsKey(*this, "1_HairPin", "no")) {
+    room::FadeComponent(*this, HairPinOverlayID, 0.0, OverlayFadeTime);
     SetHairPinAreaLocked(true);
   }
   return true;
@@ -140,12 +142,12 @@ bool Scene38::SceneStoryBackground(const std::string& ComponentID, bool bShouldF
 
 void Scene38::Scene38HairPin(const std::string& /*ComponentID*/) {
   const ImageComponent* Note = StoryElementImage.Get();
-  if (!Act1Back::MainKeyIs(*this, "1_HairPin", "no") || Note == nullptr || Note->GetComponentAlpha() < 0.99) return;
+  if (!room::IsKey(*this, "1_HairPin", "no") || Note == nullptr || Note->GetComponentAlpha() < 0.99) return;
   if (!TakeItem("item_hairpin")) return;
   PlaySound("sfx_item_takesmall_04", 0.75);
   for (const char* ID : {HairPinAreaID, HairPinOverlayID, "hairpin"}) {
     if (DoesComponentExistByName(ID)) RemoveComponentByName(ID);
   }
-  Act1Back::SetMainKey(*this, "1_HairPin", "yes");
+  room::WriteKey(*this, "1_HairPin", "yes");
   AnimateMainLabel("INGAMETEXT_764", 3.8);
 }

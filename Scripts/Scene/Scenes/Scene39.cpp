@@ -4,6 +4,7 @@
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ Scene39::Scene39() : TickingClockScene({0.25, 0.2}, 0.1) {
   HighARMaxGlobalShiftY = -0.045;
 }
 
-bool Scene39::ShowsPotOverlay() const { return bLightsOn && Act1Back::MainKeyIs(*this, "1_CoffeePot", "no"); }
+bool Scene39::ShowsPotOverlay() const { return bLightsOn && room::IsKey(*this, "1_CoffeePot", "no"); }
 
 std::string Scene39::OverlayID(int Which) const {
   return "scene39_" + LightName() + "_storyelement" + std::to_string(Which) + "_Language";
@@ -41,28 +42,29 @@ std::string Scene39::OverlayID(int Which) const {
 void Scene39::Ready() {
   TickingClockScene::Ready();
   SetWorldEnvironmentForAct1Interior();
-  bLightsOn = Act1Back::IsPowerOn(*this);
-  const std::string Language = Act1Back::LanguageForFileNames(*this);
+  bLightsOn = act1office::IsPowerOn(*this);
+  const std::string Language = room::GetLanguageName(*this);
   const std::string Prefix = "scene39_" + LightName();
   if (bLightsOn) Act1Back::PlayBuzzingLights(*this, 1.0);
-  Act1Back::LoadBase(*this, Prefix + ".png", bLightsOn ? "Base_poweron" : "Base_poweroff");
-  Act1Back::LoadPicture(*this, Prefix + "_polaroid_" + Language + ".png", "polaroid", PolaroidRect);
-  Act1Back::LoadPicture(*this, Prefix + "_picture_" + Language + ".png", "picture", PictureRect);
+  room::LoadBasePicture(*this, Prefix + ".png", bLightsOn ? "Base_poweron" : "Base_poweroff");
+  room::LoadPicture(*this, Prefix + "_polaroid_" + Language + ".png", PolaroidRect, "polaroid");
+  room::LoadPicture(*this, Prefix + "_picture_" + Language + ".png", PictureRect, "picture");
   const bool bPotThere = ShowsPotOverlay();
-  if (bPotThere) Act1Back::LoadPicture(*this, "scene39_lightson_coffeepot.png", "coffeepot", CoffeePotRect);
+  if (bPotThere) room::LoadPicture(*this, "scene39_lightson_coffeepot.png", CoffeePotRect, "coffeepot");
 
-  Act1Back::LoadTap(*this, DeskArea, "Scene39Desk", [this](const std::string& ID) { Scene39Desk(ID); });
+  room::LoadHotspot(*this, DeskArea, [this](const std::string& ID) { Scene39Desk(ID); }, "Scene39Desk");
   if (bPotThere) {
-    Act1Back::LoadTap(*this, CoffeePotRect, "Scene39CoffeePot", [this](const std::string& ID) { Scene39CoffeePot(ID); });
+    room::LoadHotspot(
+        *this, CoffeePotRect, [this](const std::string& ID) { Scene39CoffeePot(ID); }, "Scene39CoffeePot");
   }
-  Act1Back::LoadTap(*this, PolaroidRect, "TapOnSceneStoryElement1",
-                    [this](const std::string& ID) { TapOnSceneStoryElement1(ID); });
-  Act1Back::LoadTap(*this, PictureRect, "TapOnSceneStoryElement2",
-                    [this](const std::string& ID) { TapOnSceneStoryElement2(ID); });
-  BackgroundButton = Act1Back::LoadTap(*this, BackgroundArea, "SceneStoryBackground",
-                                       [this](const std::string& ID) { SceneStoryBackground(ID); });
-  ForegroundButton = Act1Back::LoadTap(*this, CloseUpAreas[0], "SceneStoryForeground",
-                                       [this](const std::string& ID) { SceneStoryForeground(ID); });
+  room::LoadHotspot(
+      *this, PolaroidRect, [this](const std::string& ID) { TapOnSceneStoryElement1(ID); }, "TapOnSceneStoryElement1");
+  room::LoadHotspot(
+      *this, PictureRect, [this](const std::string& ID) { TapOnSceneStoryElement2(ID); }, "TapOnSceneStoryElement2");
+  BackgroundButton = room::LoadHotspot(
+      *this, BackgroundArea, [this](const std::string& ID) { SceneStoryBackground(ID); }, "SceneStoryBackground");
+  ForegroundButton = room::LoadHotspot(
+      *this, CloseUpAreas[0], [this](const std::string& ID) { SceneStoryForeground(ID); }, "SceneStoryForeground");
   Act1Back::LockArea(*this, "SceneStoryBackground", true);
   Act1Back::LockArea(*this, "SceneStoryForeground", true);
 }
@@ -70,11 +72,11 @@ void Scene39::Ready() {
 void Scene39::Scene39Desk(const std::string& /*ComponentID*/) { AnimateMainLabel("INGAMETEXT_765", 4.2); }
 
 void Scene39::Scene39CoffeePot(const std::string& /*ComponentID*/) {
-  if (!Act1Back::MainKeyIs(*this, "1_CoffeePot", "no")) return;
+  if (!room::IsKey(*this, "1_CoffeePot", "no")) return;
   if (!TakeItem("item_coffeepot")) return;
   RemoveComponentByName("coffeepot");
   RemoveComponentByName("Scene39CoffeePot");
-  Act1Back::SetMainKey(*this, "1_CoffeePot", "yes");
+  room::WriteKey(*this, "1_CoffeePot", "yes");
   PlaySound("sfx_item_takeglass_03", 0.75);
   AnimateMainLabel("Her coffee pot. She never started a shift without a full one.", 4.5, "INGAMETEXT_669");
   UpdateObjectiveText();
@@ -96,7 +98,7 @@ void Scene39::FadeInOverlay(const std::string& FileName, const std::string& ID, 
                             double Seconds) {
   AddAdditionalStoryElementImage(FileName, ID, Constraints);
   StoryElementShouldHandleTransitions[ID] = false;
-  Act1Back::FadeAlpha(*this, ID, 1.0, Seconds);
+  room::FadeComponent(*this, ID, 1.0, Seconds);
 }
 
 void Scene39::OpenCloseUp(int Which) {
@@ -106,7 +108,7 @@ void Scene39::OpenCloseUp(int Which) {
   }
   const std::string Picture = "scene39_" + LightName() + "_storyelement" + std::to_string(Which) + ".png";
   const std::string Overlay = "scene39_" + LightName() + "_storyelement" + std::to_string(Which) + "_" +
-                              Act1Back::LanguageForFileNames(*this) + ".png";
+                              room::GetLanguageName(*this) + ".png";
   const bool bPot = Which == 1 && ShowsPotOverlay();
   if (!StoryElementImage) {
     SetupStoryElementImage(Picture, Which);
@@ -132,11 +134,11 @@ bool Scene39::SceneStoryForeground(const std::string& ComponentID) {
 
 bool Scene39::SceneStoryBackground(const std::string& ComponentID, bool bShouldFadeAdditionalStoryElements) {
   if (!BaseStoryElementScene::SceneStoryBackground(ComponentID, bShouldFadeAdditionalStoryElements)) return false;
-  Act1Back::FadeAlpha(*this, OverlayID(LoadedStoryElement), 0.0, OverlayFadeTime);
+  room::FadeComponent(*this, OverlayID(LoadedStoryElement), 0.0, OverlayFadeTime);
   if (LoadedStoryElement == 1 && ShowsPotOverlay()) {
     if (platform::SceneTree* Tree = GetTree()) {
       Tree->Delay(this, PotOverlayHideDelay, [this] {
-        if (!bSceneIsDeleted) Act1Back::FadeAlpha(*this, PotOverlayID, 0.0, PotOverlayFadeOut);
+        if (!bSceneIsDeleted) room::FadeComponent(*this, PotOverlayID, 0.0, PotOverlayFadeOut);
       });
     }
   }

@@ -3,9 +3,9 @@
 #include "Platform/Core/Random.h"
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
 #include "Scripts/Manager/ComponentManager.h"
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 
 namespace {
 
@@ -24,31 +24,31 @@ void Scene4::Ready() {
     Factory->LoadSpriteFromConstraints(GetAssetPath() + "scene4_drip_sheet.png", Box(0.6, 0.3, 0.7, 0.7), 20, 1, 20,
                                        0.65, platform::Ref<Base2D>(this), "drip");
   }
-  const bool bUniformHangs = act0::ReadProgress(*this, "0_Uniform") == "no";
+  const bool bUniformHangs = room::ReadKey(*this, "0_Uniform", "no") == "no";
   const Vector4QVL UniformBox = Box(0.15, 0.25, 0.35, 0.8);
-  if (bUniformHangs) act0::LoadPicture(*this, "scene4_uniform.png", UniformBox, "uniform");
-  act0::LoadHotspot(
+  if (bUniformHangs) room::LoadPicture(*this, "scene4_uniform.png", UniformBox, "uniform");
+  room::LoadHotspot(
       *this, Box(0.45, 0.1, 0.85, 0.95), [this](const std::string& ID) { Scene4Shower(ID); }, "Scene4Shower");
   if (bUniformHangs) {
-    act0::LoadHotspot(*this, UniformBox, [this](const std::string& ID) { Scene4Uniform(ID); }, "Scene4Uniform");
+    room::LoadHotspot(*this, UniformBox, [this](const std::string& ID) { Scene4Uniform(ID); }, "Scene4Uniform");
   }
   Drip();
 }
 
 void Scene4::Drip() {
   if (auto* Sheet = dynamic_cast<SpriteComponent*>(GetComponentByName("drip"))) Sheet->PlayAnim();
-  act0::AfterDelay(*this, DripSoundDelay, [this] {
+  room::AfterDelay(*this, DripSoundDelay, [this] {
     const int64_t Which = 1 + platform::Random::Global().Index(NumDripSounds);
     PlayPositionSound("sfx_misc_waterdrip1_0" + std::to_string(Which), {0.65, 0.5}, 0.045);
   });
-  act0::AfterDelay(*this, DripInterval, [this] { Drip(); });
+  room::AfterDelay(*this, DripInterval, [this] { Drip(); });
 }
 
 void Scene4::Scene4Shower(const std::string& /*ComponentID*/) { AnimateMainLabel("INGAMETEXT_769", 3.5); }
 
 void Scene4::Scene4Uniform(const std::string& /*ComponentID*/) {
-  if (act0::ReadProgress(*this, "0_Uniform") != "no") return;
-  act0::WriteProgress(*this, "0_Uniform", "yes");
+  if (room::ReadKey(*this, "0_Uniform", "no") != "no") return;
+  room::WriteKey(*this, "0_Uniform", "yes");
   RemoveComponentByName("uniform");
   RemoveComponentByName("Scene4Uniform");
   PlaySound("sfx_item_takecloth_06", 0.35);

@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene40.h"
 
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -41,16 +41,16 @@ void Scene40::LoadDarkRoom() {
   act1tunnel::LoadLitOrDarkBase(*this, "scene40");
   act1tunnel::StartFlashlightFlicker(*this);
   if (CameFromWhichScene == 30) act1tunnel::SwapFlashlight(*this, "item_flashlight_off", "item_flashlight_on");
-  const std::string Fusebox = ReadProgress(*this, "1_Fusebox", "closed");
+  const std::string Fusebox = ReadKey(*this, "1_Fusebox", "closed");
   if (Fusebox == "closed" || Fusebox == "unlocked") {
     LoadPicture(*this, "scene40_lightsoff_fuseboxclosed.png", FuseboxBox, "fuseboxclosed");
     return;
   }
   LoadPicture(*this, "scene40_lightsoff_fuseboxopen.png", FuseboxBox, "fuseboxopen");
-  if (ReadProgress(*this, "1_FirstFuse", "placed") == "placed") {
+  if (ReadKey(*this, "1_FirstFuse", "placed") == "placed") {
     act1tunnel::StartSparks(*this, Box(0.29, 0.26, 0.33, 0.34), false);
     LoadPicture(*this, "scene40_lightsoff_fusedamaged.png", FuseboxBox, "fusedamaged");
-  } else if (ReadProgress(*this, "1_Fuse", "no") == "placed") {
+  } else if (ReadKey(*this, "1_Fuse", "no") == "placed") {
     LoadPicture(*this, "scene40_lightsoff_fusereplaced.png", FuseboxBox, "fusereplaced");
   }
 }

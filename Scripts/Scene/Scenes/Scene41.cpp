@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -41,7 +41,7 @@ void Scene41::LoadLitRoom() {
 }
 
 void Scene41::LoadDarkRoom() {
-  const std::string Fusebox = ReadProgress(*this, "1_Fusebox", "closed");
+  const std::string Fusebox = ReadKey(*this, "1_Fusebox", "closed");
   if (Fusebox == "closed" || Fusebox == "unlocked") {
     LoadBasePicture(*this, "scene41_lightsoff_fuseboxclosed.png", "Base_fuseboxclosed");
     LoadPicture(*this, "scene41_text_" + GetLanguageName(*this) + ".png", Box(0.4, 0.2, 0.6, 0.3), "text");
@@ -50,10 +50,10 @@ void Scene41::LoadDarkRoom() {
   } else {
     LoadBasePicture(*this, "scene41_lightsoff_fuseboxopen.png", "Base_fuseboxopen");
     LoadPuzzleHotspot();
-    if (ReadProgress(*this, "1_FirstFuse", "placed") == "placed") {
+    if (ReadKey(*this, "1_FirstFuse", "placed") == "placed") {
       LoadPicture(*this, "scene41_lightsoff_fusedamaged.png", FuseBox, "fusedamaged");
       act1tunnel::StartSparks(*this, SparkBox, true);
-    } else if (ReadProgress(*this, "1_Fuse", "no") == "placed") {
+    } else if (ReadKey(*this, "1_Fuse", "no") == "placed") {
       LoadPicture(*this, "scene41_lightsoff_fusereplaced.png", FuseBox, "fusereplaced");
     }
   }
@@ -63,7 +63,7 @@ void Scene41::LoadDarkRoom() {
 void Scene41::LoadPuzzleHotspot() { LoadExit(*this, FuseBox, 45, "Scene40ToPuzzle"); }
 
 void Scene41::Scene40FuseBox(const std::string& /*ComponentID*/) {
-  const std::string Fusebox = ReadProgress(*this, "1_Fusebox", "closed");
+  const std::string Fusebox = ReadKey(*this, "1_Fusebox", "closed");
   if (Fusebox == "unlocked") {
     Scene40OpenFusebox();
     return;
@@ -75,7 +75,7 @@ void Scene41::Scene40FuseBox(const std::string& /*ComponentID*/) {
   } else if (*Item == "item_fuseboxkey") {
     RemoveSelectedItem();
     PlaySound("sfx_door_unlock_02", 0.95);
-    WriteProgress(*this, "1_Fusebox", "unlocked");
+    WriteKey(*this, "1_Fusebox", "unlocked");
   } else {
     AnimateMainLabelForBadItemUsage();
   }
@@ -84,7 +84,7 @@ void Scene41::Scene40FuseBox(const std::string& /*ComponentID*/) {
 void Scene41::Scene40OpenFusebox() {
   LockSceneTransition();
   bIsOpeningFusebox = true;
-  WriteProgress(*this, "1_Fusebox", "open");
+  WriteKey(*this, "1_Fusebox", "open");
   LoadBasePicture(*this, "scene41_lightsoff_fuseboxopen.png", "Base_fuseboxopen", 0.0);
   LoadPicture(*this, "scene41_lightsoff_fusedamaged.png", FuseBox, "fusedamaged", 0.0);
   FadeComponent(*this, "Base_fuseboxopen", 1.0, OpenFadeTime);
@@ -100,7 +100,7 @@ void Scene41::FinishOpeningFusebox() {
   bIsOpeningFusebox = false;
   UnlockSceneTransition();
   for (const char* ID : {"Base_fuseboxclosed", "Scene40FuseBox", "Scene40FuseBoxLock", "text"}) {
-    RemoveIfPresent(*this, ID);
+    RemoveComponents(*this, {ID});
   }
 }
 

@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene42.h"
 
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -22,13 +22,13 @@ Scene42::Scene42() {
 void Scene42::Ready() {
   BaseAct1TunnelScenes::Ready();
   const std::string Language = GetLanguageName(*this);
-  const bool bHasBit = ReadProgress(*this, "1_Bit", "no") == "no";
+  const bool bHasBit = ReadKey(*this, "1_Bit", "no") == "no";
   act1tunnel::LoadLitOrDarkBase(*this, "scene42");
   if (act1tunnel::IsPowerOn(*this)) {
     act1tunnel::LoadLamp(*this, "scene42_lightson_light1.png", Box(0.3, 0.0, 0.5, 0.1), "lightson_light1", 0.955);
     act1tunnel::LoadLamp(*this, "scene42_lightson_light2.png", Box(0.65, 0.0, 0.78, 0.08), "lightson_light2", 0.94);
     if (bHasBit) LoadPicture(*this, "scene42_lightson_bit.png", BitBox, "bit");
-    if (ReadProgress(*this, "1_ElectronicDoor", "closed") == "closed") {
+    if (ReadKey(*this, "1_ElectronicDoor", "closed") == "closed") {
       LoadPicture(*this, "scene42_lightson_doorclosed.png", DoorBox, "lightson_doorclosed");
       LoadPicture(*this, "scene42_lightson_text_" + Language + ".png", SignBox, "text");
     } else {

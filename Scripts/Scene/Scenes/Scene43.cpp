@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene43.h"
 
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -28,7 +28,7 @@ void Scene43::Ready() {
     act1tunnel::StartFlashlightFlicker(*this);
   }
   LoadHotspot(*this, Box(0.2, 0.3, 0.45, 0.6), Bind(this, &Scene43::Scene43PuzzleClue), "Scene43PuzzleClue");
-  if (ReadProgress(*this, "1_Bit", "no") != "no") return;
+  if (ReadKey(*this, "1_Bit", "no") != "no") return;
   LoadPicture(*this, bLit ? "scene43_lightson_bit.png" : "scene43_lightsoff_bit.png", BitBox, "bit");
   LoadHotspot(*this, BitBox, Bind(this, &Scene43::Scene43ScrewdriverBit), "Scene43ScrewdriverBit");
 }
@@ -38,10 +38,9 @@ void Scene43::Scene43PuzzleClue(const std::string& /*ComponentID*/) {
 }
 
 void Scene43::Scene43ScrewdriverBit(const std::string& /*ComponentID*/) {
-  if (ReadProgress(*this, "1_Bit", "no") != "no" || !TakeItem("item_screwdriverbit")) return;
-  RemoveIfPresent(*this, "bit");
-  RemoveIfPresent(*this, "Scene43ScrewdriverBit");
-  WriteProgress(*this, "1_Bit", "yes");
+  if (ReadKey(*this, "1_Bit", "no") != "no" || !TakeItem("item_screwdriverbit")) return;
+  RemoveComponents(*this, {"bit", "Scene43ScrewdriverBit"});
+  WriteKey(*this, "1_Bit", "yes");
   PlaySound("sfx_item_takecard_02", 1.0, false, 0.0, 1.5);
   ShowRemark(*this, "INGAMETEXT_770", 3.7);
 }

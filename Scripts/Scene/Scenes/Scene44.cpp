@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene44.h"
 
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -22,7 +22,7 @@ Scene44::Scene44() {
 
 void Scene44::Ready() {
   BaseAct1TunnelScenes::Ready();
-  const std::string Panel = ReadProgress(*this, "1_ElectronicDoorPuzzle", "locked");
+  const std::string Panel = ReadKey(*this, "1_ElectronicDoorPuzzle", "locked");
   const std::string Language = GetLanguageName(*this);
   act1tunnel::LoadLitOrDarkBase(*this, "scene44");
   if (act1tunnel::IsPowerOn(*this)) {
@@ -35,7 +35,7 @@ void Scene44::Ready() {
 }
 
 void Scene44::LoadLitPictures(const std::string& Panel, const std::string& Language) {
-  const bool bDoorClosed = ReadProgress(*this, "1_ElectronicDoor", "closed") == "closed";
+  const bool bDoorClosed = ReadKey(*this, "1_ElectronicDoor", "closed") == "closed";
   if (bDoorClosed || Panel != "solved") {
     LoadPicture(*this, "scene44_lightson_doorclosed.png", DoorBox, "lightson_doorclosed");
     LoadPicture(*this, "scene44_lightson_text_" + Language + ".png", SignBox, "text");
@@ -65,10 +65,10 @@ void Scene44::LoadDarkPictures(const std::string& Panel, const std::string& Lang
 }
 
 void Scene44::Scene44To52(const std::string& /*ComponentID*/) {
-  const std::string Panel = ReadProgress(*this, "1_ElectronicDoorPuzzle", "locked");
+  const std::string Panel = ReadKey(*this, "1_ElectronicDoorPuzzle", "locked");
   if (Panel != "open" && Panel != "solved") {
     TransitionToScene(52);
-  } else if (ReadProgress(*this, "1_ElectronicDoor", "closed") == "open") {
+  } else if (ReadKey(*this, "1_ElectronicDoor", "closed") == "open") {
     ShowRemark(*this, "INGAMETEXT_771", 3.9);
   } else {
     TransitionToScene(24);
@@ -76,11 +76,11 @@ void Scene44::Scene44To52(const std::string& /*ComponentID*/) {
 }
 
 void Scene44::Scene44Door(const std::string& /*ComponentID*/) {
-  const std::string Door = ReadProgress(*this, "1_ElectronicDoor", "closed");
+  const std::string Door = ReadKey(*this, "1_ElectronicDoor", "closed");
   if (Door == "open") {
     TransitionToScene(46);
   } else if (Door == "closed") {
-    if (ReadProgress(*this, "1_ElectronicDoorPuzzle", "locked") == "solved") {
+    if (ReadKey(*this, "1_ElectronicDoorPuzzle", "locked") == "solved") {
       Scene44OpenDoor();
     } else {
       ShowRemark(*this, "INGAMETEXT_665", 3.8, "The door is locked electronically.");
@@ -92,7 +92,7 @@ void Scene44::Scene44OpenDoor() {
   if (bManuallyLockScene) return;
   // Nobody leaves until the door stands open.
   bManuallyLockScene = true;
-  WriteProgress(*this, "1_ElectronicDoor", "open");
+  WriteKey(*this, "1_ElectronicDoor", "open");
   // The open door is lit by the room behind it, whatever the hallway's light.
   LoadPicture(*this, "scene44_lightson_dooropen.png", DoorBox, OpenDoorID, 0.0);
   AfterDelay(*this, 0.05, [this] { Scene44AnimateOpenDoor(); });
@@ -111,7 +111,7 @@ void Scene44::Scene44AnimateOpenDoor() {
 
 void Scene44::FinishOpeningDoor() {
   bIsOpeningDoor = false;
-  RemoveIfPresent(*this, "lightson_doorclosed");
+  RemoveComponents(*this, {"lightson_doorclosed"});
   bManuallyLockScene = false;
 }
 

@@ -17,7 +17,7 @@
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
 using platform::Ref;
@@ -111,17 +111,17 @@ void Scene45::Ready() {
   bPowerIsOn = act1tunnel::IsPowerOn(*this);
   if (bPowerIsOn) BackSceneNum = 40;
   PlayAmbientSound("ambience_vent_01", 0.3, 0.5, 1.0);
-  scenekit::LoadBasePicture(*this, "scene45.png");
+  room::LoadBasePicture(*this, "scene45.png");
 
-  bPuzzleIsComplete = scenekit::ReadProgress(*this, "1_Fusebox", "closed") == "solved";
+  bPuzzleIsComplete = room::ReadKey(*this, "1_Fusebox", "closed") == "solved";
   LoadLights();
   if (bPowerIsOn) {
     PlayPositionSound(LightsLoop, LightsLoopPoint, 0.3, true, 0.4);
   } else {
     act1tunnel::StartFlashlightFlicker(*this);
   }
-  bIsBadFusePlaced = scenekit::ReadProgress(*this, "1_FirstFuse", "placed") == "placed";
-  bIsGoodFusePlaced = scenekit::ReadProgress(*this, "1_Fuse", "no") == "placed";
+  bIsBadFusePlaced = room::ReadKey(*this, "1_FirstFuse", "placed") == "placed";
+  bIsGoodFusePlaced = room::ReadKey(*this, "1_Fuse", "no") == "placed";
   if (bIsBadFusePlaced && !bPowerIsOn) StartSparks();
 
   LoadOverlays();
@@ -175,9 +175,9 @@ bool Scene45::IsFusePresent(int Fuse) const {
 // Components
 
 void Scene45::LoadLights() {
-  scenekit::LoadBasePicture(*this, "scene45_redlight.png", "redlight", 0.0);
-  scenekit::LoadBasePicture(*this, "scene45_greenlight.png", "greenlight", 0.0);
-  scenekit::SetAlpha(*this, bPuzzleIsComplete ? "greenlight" : "redlight", 1.0);
+  room::LoadBasePicture(*this, "scene45_redlight.png", "redlight", 0.0);
+  room::LoadBasePicture(*this, "scene45_greenlight.png", "greenlight", 0.0);
+  room::SetAlpha(*this, bPuzzleIsComplete ? "greenlight" : "redlight", 1.0);
 }
 
 void Scene45::LoadOverlays() {
@@ -420,7 +420,7 @@ void Scene45::DragFuse(const std::string& ComponentID, const std::string& EventI
 void Scene45::StartDrag(int Fuse) {
   if (bIsNormalDifficulty && !bDidStartAnimateLabelForMissingFuse && !bIsBadFusePlaced && !bIsGoodFusePlaced) {
     bDidStartAnimateLabelForMissingFuse = true;
-    scenekit::AfterDelay(*this, MissingFuseReminderDelay, [this] {
+    room::AfterDelay(*this, MissingFuseReminderDelay, [this] {
       if (!bIsGoodFusePlaced) AnimateMainLabel("INGAMETEXT_772", 4.5);
     });
   }
@@ -434,7 +434,7 @@ void Scene45::StartDrag(int Fuse) {
       Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {FuseRaiseScale, FuseRaiseScale}, Time,
                             true, true, platform::TweenCurve::Quad);
     }
-    scenekit::FadeComponent(*this, ShadowID(Fuse), RaisedShadowAlpha, Time);
+    room::FadeComponent(*this, ShadowID(Fuse), RaisedShadowAlpha, Time);
   }
   DraggingFuseID = Fuse;
   SetVoltageLevels();
@@ -448,7 +448,7 @@ void Scene45::RemoveBlownFuse() {
   }
   PlaySound("sfx_item_takeequipment_09", 0.85);
   AnimateMainLabel("INGAMETEXT_773", 3.2);
-  scenekit::WriteProgress(*this, "1_FirstFuse", "removed");
+  room::WriteKey(*this, "1_FirstFuse", "removed");
   bIsBadFusePlaced = false;
   DraggingFuseID = -1;
   SetupFuse(Fuse);
@@ -533,7 +533,7 @@ void Scene45::LandFuse(int Fuse) {
       Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {1.0, 1.0}, Time, true, true,
                             platform::TweenCurve::Quad);
     }
-    scenekit::FadeComponent(*this, ShadowID(Fuse), BaseShadowAlpha, Time);
+    room::FadeComponent(*this, ShadowID(Fuse), BaseShadowAlpha, Time);
   }
   PlayPuzzleSoundAfterDelay({"sfx_puzzle_switch_11", 0.145, 0.65}, 0.1);
   NumMovingFuses = std::max(0, NumMovingFuses - 1);
@@ -574,7 +574,7 @@ void Scene45::PlaceFuse(const std::string& /*ComponentID*/) {
     return;
   }
   RemoveSelectedItem();
-  scenekit::WriteProgress(*this, "1_Fuse", "placed");
+  room::WriteKey(*this, "1_Fuse", "placed");
   bIsGoodFusePlaced = true;
   PlaySound("sfx_puzzle_switch_12", 1.0, false, 0.0, 0.65);
   FusePositions[FuseBoard::ReplacementFuse] = FreeSlot;
@@ -619,17 +619,17 @@ void Scene45::TurnOnPower(bool bPlayTurnOnPowerSoundIfNeeded) {
   bPowerIsOn = true;
   PlayPositionSound(LightsLoop, LightsLoopPoint, 0.3, true, 0.5);
   if (bPlayTurnOnPowerSoundIfNeeded) {
-    scenekit::AfterDelay(*this, 0.1, [this] { PlayPositionSound("sfx_misc_poweron_01", {0.325, 0.5}, 4.5); });
+    room::AfterDelay(*this, 0.1, [this] { PlayPositionSound("sfx_misc_poweron_01", {0.325, 0.5}, 4.5); });
     PlaySound("sfx_misc_sparks_05", 0.4);
   }
-  scenekit::AfterDelay(*this, 0.2, [this] { TurnOnLights(); });
+  room::AfterDelay(*this, 0.2, [this] { TurnOnLights(); });
 }
 
 void Scene45::TurnOnLights() {
-  scenekit::FadeComponent(*this, LightsOnOverlay, (IsAndroid() ? 85.0 : 175.0) / 255.0, 0.6);
-  scenekit::FadeComponent(*this, LightsOffOverlay, 0.0, 0.6);
-  scenekit::FadeComponent(*this, "greenlight", 1.0, 0.5);
-  scenekit::FadeComponent(*this, "redlight", 0.0, 0.5);
+  room::FadeComponent(*this, LightsOnOverlay, (IsAndroid() ? 85.0 : 175.0) / 255.0, 0.6);
+  room::FadeComponent(*this, LightsOffOverlay, 0.0, 0.6);
+  room::FadeComponent(*this, "greenlight", 1.0, 0.5);
+  room::FadeComponent(*this, "redlight", 0.0, 0.5);
 }
 
 // Sparks of the blown fuse
@@ -648,7 +648,7 @@ void Scene45::StartSparks() {
   if (!bAndroid) Spark->SetBlendMode("add");
   Spark->SetComponentAlpha(0.0);
   Spark->SetZIndex(1);
-  scenekit::AfterDelay(*this, FirstSparkDelay, [this] { PlaySparkSprite(); });
+  room::AfterDelay(*this, FirstSparkDelay, [this] { PlaySparkSprite(); });
 }
 
 void Scene45::PlaySparkSprite() {
@@ -658,7 +658,7 @@ void Scene45::PlaySparkSprite() {
   PlaySound("sfx_misc_sparks_0" + std::to_string(platform::Random::Global().Index(3) + 1), 0.75);
   Spark->PlayAnim();
   Spark->SetComponentAlpha(1.0);
-  scenekit::AfterDelay(*this, Wait, [this] { PlaySparkSprite(); });
+  room::AfterDelay(*this, Wait, [this] { PlaySparkSprite(); });
 }
 
 // Leaving

@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene46.h"
 
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -23,16 +23,16 @@ void Scene46::Ready() {
   act1tunnel::LoadLamp(*this, "scene46_light1.png", Box(0.3, 0.0, 0.45, 0.1), "light1", 0.92);
   act1tunnel::LoadLamp(*this, "scene46_light2.png", Box(0.7, 0.0, 0.85, 0.1), "light2", 0.92);
   act1tunnel::PlayArchiveAmbience(*this);
-  if (ReadProgress(*this, "1_MapSolved", "no") == "no") {
+  if (ReadKey(*this, "1_MapSolved", "no") == "no") {
     LoadPicture(*this, "scene46_mapincomplete.png", MapBox, "mapincomplete");
   } else {
     LoadPicture(*this, "scene46_mapcomplete.png", MapBox, "mapcomplete");
   }
-  if (ReadProgress(*this, "1_StringBox", "closed") == "closed") {
+  if (ReadKey(*this, "1_StringBox", "closed") == "closed") {
     LoadPicture(*this, "scene46_boxclosed.png", StringBoxBox, "boxclosed");
   } else {
     LoadPicture(*this, "scene46_boxopen.png", StringBoxBox, "boxopen");
-    if (ReadProgress(*this, "1_CarKeys", "no") == "no") {
+    if (ReadKey(*this, "1_CarKeys", "no") == "no") {
       LoadPicture(*this, "scene46_rangerkey.png", StringBoxBox, "rangerkey");
     }
   }

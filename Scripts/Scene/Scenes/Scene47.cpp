@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene47.h"
 
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -20,7 +20,7 @@ Scene47::Scene47() {
 
 void Scene47::Ready() {
   BaseAct1TunnelScenes::Ready();
-  if (ReadProgress(*this, "1_StringBox", "closed") == "closed") {
+  if (ReadKey(*this, "1_StringBox", "closed") == "closed") {
     LoadPicture(*this, "scene47_boxclosed.png", StringBoxBox, "boxclosed");
     LoadHotspot(*this, StringBoxBox, Bind(this, &Scene47::Scene47ClosedBox), "Scene47ClosedBox");
     // Made after the box, it takes the taps that fall on the dials.
@@ -29,7 +29,7 @@ void Scene47::Ready() {
     // The combination puzzle has just opened the box and brought the player back.
     if (CameFromWhichScene == 56) PlaySound("sfx_hatch_metalopen_05", 0.65);
     LoadPicture(*this, "scene47_boxopen.png", StringBoxBox, "boxopen");
-    if (ReadProgress(*this, "1_CarKeys", "no") == "no") {
+    if (ReadKey(*this, "1_CarKeys", "no") == "no") {
       LoadPicture(*this, "scene47_carkeys.png", KeysBox, "carkeys");
       LoadHotspot(*this, KeysBox, Bind(this, &Scene47::Scene47CarKeys), "Scene47CarKeys");
     }
@@ -43,10 +43,9 @@ void Scene47::Scene47ClosedBox(const std::string& /*ComponentID*/) {
 }
 
 void Scene47::Scene47CarKeys(const std::string& /*ComponentID*/) {
-  if (ReadProgress(*this, "1_CarKeys", "no") != "no" || !TakeItem("item_rangerkeys")) return;
-  RemoveIfPresent(*this, "carkeys");
-  RemoveIfPresent(*this, "Scene47CarKeys");
-  WriteProgress(*this, "1_CarKeys", "yes");
+  if (ReadKey(*this, "1_CarKeys", "no") != "no" || !TakeItem("item_rangerkeys")) return;
+  RemoveComponents(*this, {"carkeys", "Scene47CarKeys"});
+  WriteKey(*this, "1_CarKeys", "yes");
   PlaySound("sfx_item_takekeys_01", 1.25);
   ShowRemark(*this, "INGAMETEXT_562", 4.6,
              "These must be the truck keys they talked about. Now I can drive the ranger truck.");

@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene48.h"
 
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 Scene48::Scene48() {
   SceneNum = 48;

@@ -1,6 +1,7 @@
 #include "Scripts/Scene/Scenes/Scene49.h"
 
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 Scene49::Scene49() {
   SceneNum = 49;
@@ -11,6 +12,6 @@ Scene49::Scene49() {
 void Scene49::Ready() {
   BaseScrollableStoryElementScene::Ready();
   AnimateWorldEnvironmentForSceneTransition(0.01, 0.01);
-  Act1Back::MarkSeen(*this, "1_Missing4Seen");
-  LoadBaseScrollableStoryElement(GetAssetPath() + "scene49_" + Act1Back::LanguageForFileNames(*this) + ".png");
+  room::MarkSeen(*this, "1_Missing4Seen");
+  LoadBaseScrollableStoryElement(GetAssetPath() + "scene49_" + room::GetLanguageName(*this) + ".png");
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 Scene5::Scene5() {
   SceneNum = 5;
@@ -11,8 +11,8 @@ Scene5::Scene5() {
 
 void Scene5::Ready() {
   BaseAct0InteriorScenes::Ready();
-  act0::LoadHotspot(
-      *this, act0::Box(0.3, 0.35, 0.7, 1.0),
+  room::LoadHotspot(
+      *this, room::Box(0.3, 0.35, 0.7, 1.0),
       [this](const std::string&) {
         PlaySound("sfx_misc_staircase_01", 1.0);
         TransitionToScene(6);

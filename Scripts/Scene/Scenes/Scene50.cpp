@@ -1,6 +1,8 @@
 #include "Scripts/Scene/Scenes/Scene50.h"
 
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 namespace {
 
@@ -19,15 +21,15 @@ Scene50::Scene50() : BaseAct1InteriorScenes("Scene50") {
 
 void Scene50::Ready() {
   BaseAct1InteriorScenes::Ready();
-  const bool bLightsOn = Act1Back::IsPowerOn(*this);
+  const bool bLightsOn = act1office::IsPowerOn(*this);
   const std::string Prefix = bLightsOn ? "scene50_lightson" : "scene50_lightsoff";
-  const std::string Language = Act1Back::LanguageForFileNames(*this);
-  Act1Back::LoadBase(*this, Prefix + ".png", "Base");
-  Act1Back::LoadPicture(*this, Prefix + "_top_" + Language + ".png", "top", TopRect);
-  Act1Back::LoadPicture(*this, Prefix + "_bottomleft_" + Language + ".png", "bottomleft", BottomLeftRect);
-  Act1Back::LoadPicture(*this, Prefix + "_bottomright_" + Language + ".png", "bottomright", BottomRightRect);
-  if (!bLightsOn) Act1Back::MarkSeen(*this, "1_PosterInDarkSeen");
-  Act1Back::LoadTap(*this, PosterArea, "Scene50Poster", [this](const std::string& ID) { Scene50Poster(ID); });
+  const std::string Language = room::GetLanguageName(*this);
+  room::LoadBasePicture(*this, Prefix + ".png", "Base");
+  room::LoadPicture(*this, Prefix + "_top_" + Language + ".png", TopRect, "top");
+  room::LoadPicture(*this, Prefix + "_bottomleft_" + Language + ".png", BottomLeftRect, "bottomleft");
+  room::LoadPicture(*this, Prefix + "_bottomright_" + Language + ".png", BottomRightRect, "bottomright");
+  if (!bLightsOn) room::MarkSeen(*this, "1_PosterInDarkSeen");
+  room::LoadHotspot(*this, PosterArea, [this](const std::string& ID) { Scene50Poster(ID); }, "Scene50Poster");
 }
 
 void Scene50::Scene50Poster(const std::string& /*ComponentID*/) { AnimateMainLabel("INGAMETEXT_774", 3.8); }

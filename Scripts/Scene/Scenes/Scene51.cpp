@@ -1,8 +1,8 @@
 #include "Scripts/Scene/Scenes/Scene51.h"
 
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace act1office;
+using namespace room;
 
 Scene51::Scene51() {
   SceneNum = 51;

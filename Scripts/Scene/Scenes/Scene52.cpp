@@ -4,9 +4,9 @@
 
 #include "Scripts/Controller/Audio/SoundController.h"
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -34,7 +34,7 @@ void Scene52::Ready() {
   BaseAct1TunnelScenes::Ready();
   const bool bLit = act1tunnel::IsPowerOn(*this);
   const std::string Set = LightSet(bLit);
-  const std::string Panel = ReadProgress(*this, "1_ElectronicDoorPuzzle", "locked");
+  const std::string Panel = ReadKey(*this, "1_ElectronicDoorPuzzle", "locked");
   act1tunnel::LoadLitOrDarkBase(*this, "scene52");
   if (!bLit) act1tunnel::StartFlashlightFlicker(*this);
   if (Panel == "open" || (!bLit && Panel == "solved")) {
@@ -55,7 +55,7 @@ void Scene52::Ready() {
 
 void Scene52::Scene52Hatch(const std::string& /*ComponentID*/) {
   if (bManuallyLockScene) return;
-  const std::string Panel = ReadProgress(*this, "1_ElectronicDoorPuzzle", "locked");
+  const std::string Panel = ReadKey(*this, "1_ElectronicDoorPuzzle", "locked");
   if (Panel == "locked") {
     UseOnLockedPanel();
   } else if (Panel == "closed") {
@@ -79,9 +79,9 @@ void Scene52::UseOnLockedPanel() {
     AnimateMainLabelForBadItemUsage();
     return;
   }
-  WriteProgress(*this, "1_ElectronicDoorPuzzle", "closed");
+  WriteKey(*this, "1_ElectronicDoorPuzzle", "closed");
   // The telephone hatch outside still needs the screwdriver.
-  if (ReadProgress(*this, "1_TelephoneHatch", "locked") == "locked") {
+  if (ReadKey(*this, "1_TelephoneHatch", "locked") == "locked") {
     DeselectItem();
   } else {
     RemoveSelectedItem();
@@ -109,7 +109,7 @@ void Scene52::Scene52UnscrewScrew(int Screw) {
 void Scene52::OpenPanel() {
   LoadPicture(*this, LightSet(act1tunnel::IsPowerOn(*this)) + "puzzleopen.png", PanelBox, "puzzleopen", 0.0);
   PlaySound("sfx_latch_metal_03", 1.5);
-  WriteProgress(*this, "1_ElectronicDoorPuzzle", "open");
+  WriteKey(*this, "1_ElectronicDoorPuzzle", "open");
   bIsOpeningPanel = true;
   FadeComponent(*this, "puzzleopen", 1.0, 0.25);
 }
@@ -118,5 +118,5 @@ void Scene52::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   BaseAct1TunnelScenes::OnTweenComplete(Obj, Key);
   if (!bIsOpeningPanel || Key != ":modulate" || !IsComponent(*this, Obj, "puzzleopen")) return;
   bIsOpeningPanel = false;
-  RemoveIfPresent(*this, "puzzleclosed");
+  RemoveComponents(*this, {"puzzleclosed"});
 }

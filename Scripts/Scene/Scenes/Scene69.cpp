@@ -5,10 +5,10 @@
 #include "Scripts/Components/Interface/Rect/ButtonRectDragComponent.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Manager/ComponentManager.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 #include "Scripts/Scene/Scenes/StoryCloseUps.h"
 
-using namespace scenekit;
+using namespace room;
 using platform::Ref;
 
 namespace {
@@ -39,7 +39,7 @@ void Scene69::Ready() {
   BaseStoryElementScene::Ready();
   PlaySound("ambience_vendingmachine_01", 0.04, true);
   LoadButtons();
-  const bool bSold = ReadProgress(*this, "2_VendingMachine", "no") == "yes";
+  const bool bSold = ReadKey(*this, "2_VendingMachine", "no") == "yes";
   LoadPicture(*this, "scene69_sodacan.png", CanBox, "sodacan", bSold ? 1.0 : 0.0);
   ButtonRectTapComponent* Can =
       LoadHotspot(*this, CanBox, Bind(this, &Scene69::TapOnSceneStoryElement), "TapOnSodaCan").Get();
@@ -86,8 +86,8 @@ void Scene69::TapButton(const std::string& ComponentID, const std::string& Event
 }
 
 void Scene69::OnTapEnd() {
-  if (ReadProgress(*this, "2_VendingMachine", "no") != "no") return;
-  if (ReadProgress(*this, "2_Coins", "no") == "placed") {
+  if (ReadKey(*this, "2_VendingMachine", "no") != "no") return;
+  if (ReadKey(*this, "2_Coins", "no") == "placed") {
     DeliverSoda();
     return;
   }
@@ -99,7 +99,7 @@ void Scene69::OnTapEnd() {
 void Scene69::AnimateLabelForBadButtonUse() { ShowRemark(*this, "INGAMETEXT_781", 4.2); }
 
 void Scene69::DeliverSoda() {
-  WriteProgress(*this, "2_VendingMachine", "yes");
+  WriteKey(*this, "2_VendingMachine", "yes");
   // Nobody leaves before the can has dropped.
   LockSceneTransition();
   AfterDelay(*this, DropSoundDelay + AdditionalAnimTime, [this] { PlayDropSound(); });
@@ -118,8 +118,8 @@ void Scene69::DropSodaCan() {
 
 void Scene69::CoinSlot(const std::string& /*ComponentID*/) {
   const std::optional<std::string> Item = GetSelectedItemString();
-  const bool bCoinsPlaced = ReadProgress(*this, "2_Coins", "no") == "placed";
-  const bool bUnsold = ReadProgress(*this, "2_VendingMachine", "no") == "no";
+  const bool bCoinsPlaced = ReadKey(*this, "2_Coins", "no") == "placed";
+  const bool bUnsold = ReadKey(*this, "2_VendingMachine", "no") == "no";
   if (!Item) {
     if (bCoinsPlaced) {
       ShowRemark(*this, "INGAMETEXT_782", 2.5);
@@ -130,7 +130,7 @@ void Scene69::CoinSlot(const std::string& /*ComponentID*/) {
   }
   if (!bUnsold) return;
   if (*Item == "item_coins") {
-    WriteProgress(*this, "2_Coins", "placed");
+    WriteKey(*this, "2_Coins", "placed");
     RemoveSelectedItem();
     PlaySound("sfx_misc_coinsinmachine_02", 0.75);
   } else {

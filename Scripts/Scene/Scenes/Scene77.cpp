@@ -1,8 +1,8 @@
 #include "Scripts/Scene/Scenes/Scene77.h"
 
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace act1office;
+using namespace room;
 
 Scene77::Scene77() {
   SceneNum = 77;
@@ -13,8 +13,8 @@ void Scene77::Ready() {
   BaseAct1ExteriorScenes::Ready();
   MarkSeen(*this, "1_BusstopSeen");
   // The booth's panel from afar: the fuse behind the open panel until it is taken, else closed.
-  if (IsProgress(*this, "1_TelephoneHatch", "open")) {
-    if (IsProgress(*this, "1_Fuse", "no")) LoadPicture(*this, "scene77_fuse.png", Box(0.7, 0.4, 0.73, 0.45), "fuse");
+  if (IsKey(*this, "1_TelephoneHatch", "open")) {
+    if (IsKey(*this, "1_Fuse", "no")) LoadPicture(*this, "scene77_fuse.png", Box(0.7, 0.4, 0.73, 0.45), "fuse");
   } else {
     LoadPicture(*this, "scene77_hatch.png", Box(0.69, 0.38, 0.74, 0.47), "hatch");
   }

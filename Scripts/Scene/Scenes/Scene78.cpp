@@ -6,9 +6,9 @@
 #include "Scripts/Components/General/BaseComponent.h"
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
 #include "Scripts/Controller/Audio/SoundController.h"
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -35,10 +35,10 @@ Scene78::Scene78() {
 
 void Scene78::Ready() {
   BaseAct1ExteriorScenes::Ready();
-  const std::string Hatch = ReadProgress(*this, HatchKey, "locked");
+  const std::string Hatch = ReadKey(*this, HatchKey, "locked");
   const bool bIsOpen = Hatch == "open";
   LoadPicture(*this, "scene78_open.png", PanelRect, OpenID, bIsOpen ? 1.0 : 0.0);
-  const bool bShowFuse = bIsOpen && IsProgress(*this, FuseKey, "no");
+  const bool bShowFuse = bIsOpen && IsKey(*this, FuseKey, "no");
   if (SpriteComponent* Fuse =
           LoadSprite(*this, "scene78_fuseanim_sheet.png", Box(0.48, 0.4, 0.56, 0.6), 3, 7, 21, 0.42, FuseSpriteID)
               .Get()) {
@@ -61,7 +61,7 @@ void Scene78::Scene78PhoneBooth(const std::string& /*ComponentID*/) {
 
 void Scene78::Scene78Hatch(const std::string& /*ComponentID*/) {
   if (bManuallyLockScene) return;
-  const std::string Hatch = ReadProgress(*this, HatchKey, "locked");
+  const std::string Hatch = ReadKey(*this, HatchKey, "locked");
   if (Hatch == "open") {
     TakeFuse();
   } else if (Hatch == "closed") {
@@ -95,9 +95,9 @@ void Scene78::UseOnLockedPanel() {
     AnimateMainLabelForBadItemUsage();
     return;
   }
-  WriteProgress(*this, HatchKey, "closed");
+  WriteKey(*this, HatchKey, "closed");
   // The same tool opens the station's electronic door panel: it is used up by the second panel.
-  if (IsProgress(*this, "1_ElectronicDoorPuzzle", "locked")) {
+  if (IsKey(*this, "1_ElectronicDoorPuzzle", "locked")) {
     DeselectItem();
   } else {
     RemoveSelectedItem();
@@ -121,16 +121,16 @@ void Scene78::Scene78UnscrewScrew(int ScrewNum) {
 }
 
 void Scene78::OpenPanel() {
-  WriteProgress(*this, HatchKey, "open");
+  WriteKey(*this, HatchKey, "open");
   HoldScene();
   PlaySound("sfx_latch_metal_03", 0.65);
   FadeComponent(*this, HatchID, 0.0, OpenFadeTime);
-  FadeComponent(*this, FuseSpriteID, IsProgress(*this, FuseKey, "no") ? 1.0 : 0.0, OpenFadeTime);
+  FadeComponent(*this, FuseSpriteID, IsKey(*this, FuseKey, "no") ? 1.0 : 0.0, OpenFadeTime);
   FadeComponent(*this, OpenID, 1.0, OpenFadeTime);
 }
 
 void Scene78::TakeFuse() {
-  if (!IsProgress(*this, FuseKey, "no") || !CanTakeItem()) return;
+  if (!IsKey(*this, FuseKey, "no") || !CanTakeItem()) return;
   auto* Fuse = dynamic_cast<SpriteComponent*>(GetComponentByName(FuseSpriteID));
   SetInventoryLockState(true);
   if (Fuse != nullptr) Fuse->PlayAnim();
@@ -142,7 +142,7 @@ void Scene78::TakeFuse() {
     TakeItem("item_fuse");
     if (DoesComponentExistByName(FuseSpriteID)) RemoveComponentByName(FuseSpriteID);
     ShowRemark(*this, "INGAMETEXT_596", 3.3, "A fuse of four amperes.");
-    WriteProgress(*this, FuseKey, "yes");
+    WriteKey(*this, FuseKey, "yes");
     ReleaseScene();
   });
 }

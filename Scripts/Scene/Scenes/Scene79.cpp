@@ -6,9 +6,9 @@
 #include "Scripts/Controller/Audio/MusicController.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace act1office;
+using namespace room;
 
 namespace {
 
@@ -29,11 +29,11 @@ void Scene79::Ready() {
 }
 
 void Scene79::Scene79Car(const std::string& /*ComponentID*/) {
-  if (!IsProgress(*this, "1_FaxMachine", "yes")) {
+  if (!IsKey(*this, "1_FaxMachine", "yes")) {
     ShowRemark(*this, "INGAMETEXT_790", 4.5);
     return;
   }
-  const std::string Keys = ReadProgress(*this, CarKeysKey);
+  const std::string Keys = ReadKey(*this, CarKeysKey, "no");
   if (Keys == "used") {
     DriveOff();
     return;
@@ -46,7 +46,7 @@ void Scene79::Scene79Car(const std::string& /*ComponentID*/) {
   if (!Item) {
     ShowRemark(*this, "INGAMETEXT_22", 4.0, KeysNeededEnglish);
   } else if (*Item == "item_rangerkeys") {
-    WriteProgress(*this, CarKeysKey, "used");
+    WriteKey(*this, CarKeysKey, "used");
     RemoveSelectedItem();
     PlaySound("sfx_door_carunlock_01", 0.65);
   } else {
@@ -57,8 +57,8 @@ void Scene79::Scene79Car(const std::string& /*ComponentID*/) {
 void Scene79::DriveOff() {
   CancelAllAmbientSounds();
   // Stored first: a game left during the film continues in Act 2.
-  WriteProgress(*this, "Act", 2);
-  WriteProgress(*this, "Scene", 81);
+  WriteValue(*this, "Act", 2);
+  WriteValue(*this, "Scene", 81);
   if (MusicController* Music = RequireMusicController("Scene79Car")) Music->StopMusic();
   InGameUIManager* Interface = RequireInGameUIManager("Scene79Car");
   CinematicUI* Cinematic = Interface != nullptr ? Interface->CinematicUINode.Get() : nullptr;

@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene8.h"
 
 #include "Scripts/Components/Media/Image/ImageComponent.h"
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 
 namespace {
 
@@ -24,22 +24,22 @@ Scene8::Scene8() {
   CloseUpSoundVolume = 1.5;
 }
 
-bool Scene8::IsBarOnTable() const { return act0::ReadProgress(*this, "0_ProteinBar") == "no"; }
+bool Scene8::IsBarOnTable() const { return room::ReadKey(*this, "0_ProteinBar", "no") == "no"; }
 
 void Scene8::Ready() {
   Act0CloseUpScene::Ready();
   if (IsBarOnTable()) {
-    if (ImageComponent* Bar = act0::LoadPicture(*this, "scene8_proteinbar.png", BarBox, "proteinbar").Get()) {
+    if (ImageComponent* Bar = room::LoadPicture(*this, "scene8_proteinbar.png", BarBox, "proteinbar").Get()) {
       Bar->SetComponentAlpha(0.0);
     }
-    act0::AfterDelay(*this, BarFadeInDelay, [this] { act0::FadeComponent(*this, "proteinbar", 1.0, BarFadeInTime); });
+    room::AfterDelay(*this, BarFadeInDelay, [this] { room::FadeComponent(*this, "proteinbar", 1.0, BarFadeInTime); });
   }
-  act0::LoadHotspot(*this, Box(0.0, 0.3, 1.0, 1.0), [this](const std::string& ID) { Scene8Table(ID); }, "Scene8Table");
-  act0::LoadHotspot(
+  room::LoadHotspot(*this, Box(0.0, 0.3, 1.0, 1.0), [this](const std::string& ID) { Scene8Table(ID); }, "Scene8Table");
+  room::LoadHotspot(
       *this, Box(0.25, 0.4, 0.52, 0.75), [this](const std::string& ID) { TapOnSceneStoryElement(ID); },
       "TapOnSceneStoryElement");
   if (IsBarOnTable()) {
-    act0::LoadHotspot(
+    room::LoadHotspot(
         *this, BarBox, [this](const std::string& ID) { Scene8ProteinBar(ID); }, "Scene8ProteinBar");
   }
   LoadCloseUpAreas(Box(0.2, 0.0, 0.8, 1.0));
@@ -53,7 +53,7 @@ void Scene8::Scene8ProteinBar(const std::string& /*ComponentID*/) {
   if (!IsBarOnTable()) return;
   // A busy inventory refuses the bar; it stays on the table for a later tap.
   if (!TakeItem("item_proteinbar")) return;
-  act0::WriteProgress(*this, "0_ProteinBar", "yes");
+  room::WriteKey(*this, "0_ProteinBar", "yes");
   RemoveComponentByName("proteinbar");
   RemoveComponentByName("Scene8ProteinBar");
   AnimateMainLabel("INGAMETEXT_673", 3.9);
@@ -63,5 +63,5 @@ void Scene8::Scene8ProteinBar(const std::string& /*ComponentID*/) {
 
 void Scene8::ExecuteOnLeaveScene() {
   Act0CloseUpScene::ExecuteOnLeaveScene();
-  if (IsBarOnTable()) act0::FadeComponent(*this, "proteinbar", 0.0, BarFadeOutTime);
+  if (IsBarOnTable()) room::FadeComponent(*this, "proteinbar", 0.0, BarFadeOutTime);
 }

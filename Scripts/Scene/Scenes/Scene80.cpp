@@ -1,8 +1,8 @@
 #include "Scripts/Scene/Scenes/Scene80.h"
 
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using namespace act1office;
+using namespace room;
 
 Scene80::Scene80() {
   SceneNum = 80;

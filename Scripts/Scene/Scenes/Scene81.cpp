@@ -1,9 +1,5 @@
 #include "Scripts/Scene/Scenes/Scene81.h"
 
-#include "Platform/Core/Log.h"
-#include "Scripts/Components/Media/Skeleton/SkeletonComponent.h"
-#include "Scripts/Manager/ComponentManager.h"
-#include "Scripts/Scene/AnimationScene/SkeletonScene.h"
 #include "Scripts/Scene/Scenes/RoomScript.h"
 
 Scene81::Scene81() { SceneNum = 81; }
@@ -23,27 +19,15 @@ void Scene81::Ready() {
 }
 
 void Scene81::LoadBranch() {
-  ComponentManager* Factory = ComponentManagerRef.Get();
-  if (Factory == nullptr) return;
-  SkeletonComponent* Branch = Factory
-                                  ->LoadSkeletonFromConstraints(GetAssetPath() + "scene81_branch.png",
-                                                                room::Box(0.555, 0.0, 1.01, 0.26), this, "branch",
-                                                                "Trees/BranchSkeleton_02")
-                                  .Get();
-  SkeletonScene* Sway = Branch != nullptr ? Branch->SkeletonNode.Get() : nullptr;
-  if (Sway == nullptr) {
-    platform::Log::Line("ERROR: the branch of Scene81 has no sway");
-    return;
-  }
-  Sway->BoneHierarchalRigidity = 2.5;
-  Sway->bShouldGust = false;
-  if (Factory->ShouldUseSkeleton()) {
-    Sway->RotationMult = 0.11;
-  } else {
-    // One flat picture swings about a point near its right end, just past the screen's edge.
-    Sway->RotationMult = 0.45;
-    Branch->SetupPosition({1.01, 0.12}, {0.455, 0.26}, {0.95, 0.5});
-    Branch->ResizeComponent();
-  }
-  Branch->StartAnimation();
+  // Without bone rigs the flat picture swings about a point near its right end, just past the
+  // screen's edge.
+  room::LoadSwayingPicture(*this, "scene81_branch.png", room::Box(0.555, 0.0, 1.01, 0.26), "branch",
+                           {.WhichSkeleton = "Trees/BranchSkeleton_02",
+                            .RotationMult = 0.11,
+                            .BoneHierarchalRigidity = 2.5,
+                            .bShouldGust = false,
+                            .FlatRotationMult = 0.45,
+                            .FlatPosition = {1.01, 0.12},
+                            .FlatSize = {0.455, 0.26},
+                            .FlatPivot = {0.95, 0.5}});
 }

@@ -82,11 +82,13 @@ void Scene85::Scene85String(const std::string& /*ComponentID*/) {
   if (!room::IsKey(*this, "2_String", "no")) return;
   const std::string Parcel = room::ReadKey(*this, "2_Parcel");
   room::PickUp String{.ItemName = "item_string",
+                      .RemoveIDs = {},
                       .Key = "2_String",
                       .SoundName = "sfx_item_takesmall_02",
                       .Volume = 0.3,
                       .RemarkKey = "INGAMETEXT_676",
-                      .RemarkSeconds = 3.9};
+                      .RemarkSeconds = 3.9,
+                      .RemarkEnglish = {}};
   if (Parcel == "cut") {
     String.RemoveIDs = {"parcel_unlocked_stringcut"};
   } else if (Parcel == "open") {
@@ -175,7 +177,8 @@ void Scene85::Scene85TapOnDart(const std::string& ComponentID) {
                          .Volume = 0.5,
                          .Pitch = 1.2,
                          .RemarkKey = "INGAMETEXT_674",
-                         .RemarkSeconds = 3.5});
+                         .RemarkSeconds = 3.5,
+                         .RemarkEnglish = {}});
 }
 
 void Scene85::OnTweenComplete(platform::Object* Obj, const std::string& Key) {

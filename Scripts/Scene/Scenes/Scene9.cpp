@@ -2,9 +2,9 @@
 
 #include "Scripts/Components/General/BaseComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
-using act0::Box;
+using room::Box;
 
 namespace {
 
@@ -31,32 +31,32 @@ Scene9::Scene9() {
                      [this] { return IsCushionMoved(); }, 0.15, 0.75, 0.25});
 }
 
-bool Scene9::IsCushionMoved() const { return act0::ReadProgress(*this, "0_Cushion") == "yes"; }
+bool Scene9::IsCushionMoved() const { return room::ReadKey(*this, "0_Cushion", "no") == "yes"; }
 
-bool Scene9::AreKeysUnderCushion() const { return act0::ReadProgress(*this, "0_CarKeys") == "no"; }
+bool Scene9::AreKeysUnderCushion() const { return room::ReadKey(*this, "0_CarKeys", "no") == "no"; }
 
 void Scene9::Ready() {
   Act0CloseUpScene::Ready();
-  BaseComponent* Moved = act0::LoadPicture(*this, "scene9_couchmoved.png", CouchBox, "couchmoved").Get();
-  BaseComponent* Keys = act0::LoadPicture(*this, "scene9_carkeys.png", KeysBox, "carkeys").Get();
+  BaseComponent* Moved = room::LoadPicture(*this, "scene9_couchmoved.png", CouchBox, "couchmoved").Get();
+  BaseComponent* Keys = room::LoadPicture(*this, "scene9_carkeys.png", KeysBox, "carkeys").Get();
   if (!IsCushionMoved()) {
     if (Moved != nullptr) Moved->SetComponentAlpha(0.0);
     if (Keys != nullptr) Keys->SetComponentAlpha(0.0);
-    act0::LoadPicture(*this, "scene9_couchnormal.png", CouchBox, "couchnormal");
+    room::LoadPicture(*this, "scene9_couchnormal.png", CouchBox, "couchnormal");
   } else if (!AreKeysUnderCushion() && Keys != nullptr) {
     Keys->SetComponentAlpha(0.0);
   }
   const Vector4QVL NewspaperBox = Box(0.62, 0.3, 0.9, 0.6);
-  act0::LoadPicture(*this, LanguagePicture("newspaper"), NewspaperBox, "newspaper");
+  room::LoadPicture(*this, LanguagePicture("newspaper"), NewspaperBox, "newspaper");
 
   if (AreKeysUnderCushion()) {
-    act0::LoadHotspot(*this, KeysBox, [this](const std::string& ID) { Scene9CarKeys(ID); }, "Scene9CarKeys");
+    room::LoadHotspot(*this, KeysBox, [this](const std::string& ID) { Scene9CarKeys(ID); }, "Scene9CarKeys");
   }
   // Made after the keys' area, so that the cushion takes the tap while it covers them.
   if (!IsCushionMoved()) {
-    act0::LoadHotspot(*this, CushionBox, [this](const std::string& ID) { Scene9Cushion(ID); }, "Scene9Cushion");
+    room::LoadHotspot(*this, CushionBox, [this](const std::string& ID) { Scene9Cushion(ID); }, "Scene9Cushion");
   }
-  act0::LoadHotspot(
+  room::LoadHotspot(
       *this, NewspaperBox, [this](const std::string& ID) { TapOnSceneStoryElement(ID); }, "TapOnSceneStoryElement");
   LoadCloseUpAreas(Box(0.2, 0.0, 0.8, 1.0));
 }
@@ -71,10 +71,10 @@ void Scene9::Scene9Cushion(const std::string& /*ComponentID*/) {
   }
   if (BaseComponent* CloseUp = GetComponentByName(StoryElementImageID)) CloseUp->RaiseComponent();
   RemoveComponentByName("Scene9Cushion");
-  act0::FadeComponent(*this, "carkeys", 1.0, CushionFadeTime);
+  room::FadeComponent(*this, "carkeys", 1.0, CushionFadeTime);
   PlaySound("sfx_action_movepillow_01", 1.5, false, 0.0, 1.3);
-  act0::FadeComponent(*this, "couchmoved", 1.0, CushionFadeTime);
-  act0::WriteProgress(*this, "0_Cushion", "yes");
+  room::FadeComponent(*this, "couchmoved", 1.0, CushionFadeTime);
+  room::WriteKey(*this, "0_Cushion", "yes");
 }
 
 void Scene9::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
@@ -93,7 +93,7 @@ void Scene9::Scene9CarKeys(const std::string& /*ComponentID*/) {
   if (!TakeItem("item_carkeys")) return;
   RemoveComponentByName("Scene9CarKeys");
   RemoveComponentByName("carkeys");
-  act0::WriteProgress(*this, "0_CarKeys", "yes");
+  room::WriteKey(*this, "0_CarKeys", "yes");
   AnimateMainLabel("There they are, my car keys! Now I can drive to the station.", 4.1, "INGAMETEXT_562");
   PlaySound("sfx_item_takekeys_03", 1.0);
   UpdateObjectiveText();

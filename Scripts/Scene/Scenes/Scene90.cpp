@@ -3,10 +3,10 @@
 #include "Scripts/Components/Interface/Rect/ButtonRectDragComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Manager/InventoryManager.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 #include "Scripts/Scene/Scenes/StoryCloseUps.h"
 
-using namespace scenekit;
+using namespace room;
 
 namespace {
 
@@ -40,7 +40,7 @@ void Scene90::Ready() {
                                   "sfx_misc_birds1_04", "sfx_misc_birds1_05"},
                                  15.0, 35.0, {0.9, 0.9, 0.9, 0.9, 0.9}, {0.2, 0.2, 0.2, 0.2, 0.2},
                                  {0.8, 0.8, 0.8, 0.8, 0.8});
-  if (ReadProgress(*this, "2_Gemstone2", "no") == "no") {
+  if (ReadKey(*this, "2_Gemstone2", "no") == "no") {
     const InventoryManager* Store = InventoryManagerRef.Get();
     const bool bColorBlind = Store != nullptr && Store->IsColorBlindEnable();
     LoadPicture(*this, bColorBlind ? "scene90_gemstone_cb.png" : "scene90_gemstone.png", GemstoneBox, "gemstone");
@@ -124,13 +124,13 @@ void Scene90::TapOnStoryArrow(const std::string& ComponentID) {
 void Scene90::Scene90Gemstone(const std::string& /*ComponentID*/) {
   const InventoryManager* Store = InventoryManagerRef.Get();
   const bool bColorBlind = Store != nullptr && Store->IsColorBlindEnable();
-  if (ReadProgress(*this, "2_Gemstone2", "no") != "no" ||
+  if (ReadKey(*this, "2_Gemstone2", "no") != "no" ||
       !TakeItem(bColorBlind ? "item_gemstone2_cb" : "item_gemstone2")) {
     return;
   }
-  WriteProgress(*this, "2_Gemstone2", "yes");
+  WriteKey(*this, "2_Gemstone2", "yes");
   PlaySound("sfx_item_takecard_02", 0.65);
-  RemoveIfPresent(*this, "gemstone");
-  RemoveIfPresent(*this, "Scene90Gemstone");
+  RemoveComponents(*this, {"gemstone"});
+  RemoveComponents(*this, {"Scene90Gemstone"});
   ShowRemark(*this, "INGAMETEXT_670", 3.5, "I found a gemstone.");
 }

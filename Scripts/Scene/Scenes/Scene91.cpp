@@ -5,6 +5,8 @@
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
+#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Ref;
 
@@ -35,62 +37,62 @@ Scene91::Scene91() : BaseStoryElementScene("Scene91") {
 }
 
 std::string Scene91::LanguageFile(const std::string& Stem) const {
-  return Stem + Act1Back::LanguageForFileNames(*this) + ".png";
+  return Stem + room::GetLanguageName(*this) + ".png";
 }
 
 void Scene91::Ready() {
   BaseStoryElementScene::Ready();
-  const bool bLightsOn = Act1Back::IsPowerOn(*this);
-  const bool bFaxHalf = Act1Back::MainKeyIs(*this, "1_FaxMachine", "half");
-  const bool bFaxFull = Act1Back::MainKeyIs(*this, "1_FaxMachine", "yes");
+  const bool bLightsOn = act1office::IsPowerOn(*this);
+  const bool bFaxHalf = room::IsKey(*this, "1_FaxMachine", "half");
+  const bool bFaxFull = room::IsKey(*this, "1_FaxMachine", "yes");
   if (bLightsOn) {
     Act1Back::PlayBuzzingLights(*this, Act1Back::CoffeeCornerPitch);
-    Act1Back::LoadBase(*this, "scene91_lightson.png", "Base_lightson");
+    room::LoadBasePicture(*this, "scene91_lightson.png", "Base_lightson");
     if (bFaxHalf) {
       Ref<ImageComponent> GreenLight =
-          Act1Back::LoadPicture(*this, "scene91_lightson_greenbutton.png", GreenLightID, GreenButtonRect);
+          room::LoadPicture(*this, "scene91_lightson_greenbutton.png", GreenButtonRect, GreenLightID);
       if (ImageComponent* Light = GreenLight.Get()) Light->SetComponentAlpha(1.0);
       Act1Back::StartBlink(*this, GreenLight, [this, GreenLight](int /*Step*/) {
         if (bShouldBlinkLight) return true;
         if (ImageComponent* Light = GreenLight.Get()) Light->SetComponentAlpha(0.0);
         return false;
       });
-      Act1Back::LoadPicture(*this, LanguageFile("scene91_lightson_faxhalf_"), FaxHalfID, FaxHalfRect);
-      Act1Back::LoadPicture(*this, "scene91_lightson_screenmessage.png", "lightson_screenmessage", ScreenMessageRect);
+      room::LoadPicture(*this, LanguageFile("scene91_lightson_faxhalf_"), FaxHalfRect, FaxHalfID);
+      room::LoadPicture(*this, "scene91_lightson_screenmessage.png", ScreenMessageRect, "lightson_screenmessage");
     } else if (bFaxFull) {
-      Act1Back::LoadPicture(*this, LanguageFile("scene91_lightson_faxfull_"), FaxFullID, FaxFullRect);
-      Act1Back::LoadPicture(*this, "scene91_lightson_screenmessage.png", "lightson_screenmessage", ScreenMessageRect);
+      room::LoadPicture(*this, LanguageFile("scene91_lightson_faxfull_"), FaxFullRect, FaxFullID);
+      room::LoadPicture(*this, "scene91_lightson_screenmessage.png", ScreenMessageRect, "lightson_screenmessage");
     }
   } else {
-    Act1Back::LoadBase(*this, "scene91_lightsoff.png", "Base_lightsoff");
-    Act1Back::LoadPicture(*this, LanguageFile("scene91_lightsoff_faxhalf_"), "lightsoff_faxhalf", FaxHalfRect);
+    room::LoadBasePicture(*this, "scene91_lightsoff.png", "Base_lightsoff");
+    room::LoadPicture(*this, LanguageFile("scene91_lightsoff_faxhalf_"), FaxHalfRect, "lightsoff_faxhalf");
   }
-  Act1Back::LoadTap(*this, MachineArea, "Scene91FaxMachine", [this](const std::string& ID) { Scene91FaxMachine(ID); });
+  room::LoadHotspot(*this, MachineArea, [this](const std::string& ID) { Scene91FaxMachine(ID); }, "Scene91FaxMachine");
   if (bLightsOn && bFaxHalf) {
-    Act1Back::LoadTap(*this, FaxHalfRect, "Scene91FaxHalf", [this](const std::string& ID) { Scene91FaxHalf(ID); });
-    Act1Back::LoadTap(*this, GreenButtonRect, "Scene91FaxMachineButton",
-                      [this](const std::string& ID) { Scene91FaxMachineButton(ID); });
+    room::LoadHotspot(*this, FaxHalfRect, [this](const std::string& ID) { Scene91FaxHalf(ID); }, "Scene91FaxHalf");
+    room::LoadHotspot(*this, GreenButtonRect, [this](const std::string& ID) { Scene91FaxMachineButton(ID); },
+                      "Scene91FaxMachineButton");
   }
   if (bLightsOn && bFaxFull) LoadCloseUpAreas();
 }
 
 void Scene91::LoadCloseUpAreas() {
-  Act1Back::LoadTap(*this, FaxFullRect, "TapOnSceneStoryElement",
-                    [this](const std::string& ID) { TapOnSceneStoryElement(ID); });
-  BackgroundButton = Act1Back::LoadTap(*this, BackgroundArea, "SceneStoryBackground",
-                                       [this](const std::string& ID) { SceneStoryBackground(ID); });
-  ForegroundButton = Act1Back::LoadTap(*this, ForegroundArea, "SceneStoryForeground",
-                                       [this](const std::string& ID) { SceneStoryForeground(ID); });
+  room::LoadHotspot(*this, FaxFullRect, [this](const std::string& ID) { TapOnSceneStoryElement(ID); },
+                    "TapOnSceneStoryElement");
+  BackgroundButton = room::LoadHotspot(
+      *this, BackgroundArea, [this](const std::string& ID) { SceneStoryBackground(ID); }, "SceneStoryBackground");
+  ForegroundButton = room::LoadHotspot(
+      *this, ForegroundArea, [this](const std::string& ID) { SceneStoryForeground(ID); }, "SceneStoryForeground");
   for (const Ref<ButtonRectTapComponent>& Each : {BackgroundButton, ForegroundButton}) {
     if (ButtonRectTapComponent* Area = Each.Get()) Area->LockInteraction();
   }
 }
 
 void Scene91::Scene91FaxMachine(const std::string& /*ComponentID*/) {
-  if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "no")) {
+  if (room::IsKey(*this, "1_FaxMachine", "no")) {
     AnimateMainLabel("This old fax machine takes its time. Whatever it prints, it prints slowly.", 3.5,
                      "INGAMETEXT_801");
-  } else if (Act1Back::MainKeyIs(*this, "1_FaxMachine", "half") && !Act1Back::IsPowerOn(*this)) {
+  } else if (room::IsKey(*this, "1_FaxMachine", "half") && !act1office::IsPowerOn(*this)) {
     AnimateMainLabel("INGAMETEXT_762", 4.5);
   }
 }
@@ -98,9 +100,9 @@ void Scene91::Scene91FaxMachine(const std::string& /*ComponentID*/) {
 void Scene91::Scene91FaxHalf(const std::string& /*ComponentID*/) {}
 
 void Scene91::Scene91FaxMachineButton(const std::string& /*ComponentID*/) {
-  if (!Act1Back::IsPowerOn(*this) || !Act1Back::MainKeyIs(*this, "1_FaxMachine", "half")) return;
+  if (!act1office::IsPowerOn(*this) || !room::IsKey(*this, "1_FaxMachine", "half")) return;
   bManuallyLockScene = true;
-  Act1Back::SetMainKey(*this, "1_FaxMachine", "yes");
+  room::WriteKey(*this, "1_FaxMachine", "yes");
   PlaySound("sfx_misc_faxmachine_02", 0.35);
   LoadCloseUpAreas();
   if (platform::SceneTree* Tree = GetTree()) {
@@ -112,14 +114,15 @@ void Scene91::Scene91FaxMachineButton(const std::string& /*ComponentID*/) {
 }
 
 void Scene91::ShowFullFaxPaper() {
-  ImageComponent* Full = Act1Back::LoadPicture(*this, LanguageFile("scene91_lightson_faxfull_"), FaxFullID, FaxFullRect).Get();
+  ImageComponent* Full =
+      room::LoadPicture(*this, LanguageFile("scene91_lightson_faxfull_"), FaxFullRect, FaxFullID).Get();
   if (Full == nullptr) {
     bManuallyLockScene = false;
     return;
   }
   Full->SetComponentAlpha(0.0);
   Act1Back::FadeAlpha(*this, Ref<BaseComponent>(Full), 1.0, FullFaxFadeTime);
-  Act1Back::FadeAlpha(*this, FaxHalfID, 0.0, FullFaxFadeTime);
+  room::FadeComponent(*this, FaxHalfID, 0.0, FullFaxFadeTime);
   // A close-up opened during the printing stays above the new paper.
   if (ImageComponent* CloseUp = StoryElementImage.Get()) CloseUp->RaiseComponent();
 }
@@ -140,7 +143,7 @@ bool Scene91::SceneStoryForeground(const std::string& ComponentID) {
 
 void Scene91::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   BaseStoryElementScene::OnTweenComplete(Obj, Key);
-  if (!Act1Back::IsFadeOf(*this, Obj, Key, FaxFullID)) return;
+  if (!room::IsFadeOf(*this, Obj, Key, FaxFullID)) return;
   if (DoesComponentExistByName(FaxHalfID)) RemoveComponentByName(FaxHalfID);
   bManuallyLockScene = false;
 }

@@ -1,9 +1,9 @@
 #include "Scripts/Scene/Scenes/Scene93.h"
 
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 #include "Scripts/Scene/Scenes/StoryCloseUps.h"
 
-using namespace scenekit;
+using namespace room;
 
 Scene93::Scene93() {
   SceneNum = 93;
@@ -13,7 +13,7 @@ Scene93::Scene93() {
 void Scene93::Ready() {
   BaseStoryElementScene::Ready();
   AnimateWorldEnvironmentForSceneTransition(0.1);
-  LoadRemark(*this, Box(0.05, 0.3, 0.35, 0.8), "Scene93FaxMachine", "INGAMETEXT_804", 3.8);
+  LoadLook(*this, Box(0.05, 0.3, 0.35, 0.8), "Scene93FaxMachine", "INGAMETEXT_804", 3.8);
   LoadHotspot(*this, Box(0.45, 0.45, 0.7, 0.8), Bind(this, &Scene93::TapOnSceneStoryElement),
               "TapOnSceneStoryElement");
   storycloseups::LoadCloseUpAreas(*this, Box(0.283, 0.0, 0.868, 1.0));

@@ -11,7 +11,7 @@
 #include "Scripts/Manager/AnimationManager.h"
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Manager/InventoryManager.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
 using platform::Ref;
@@ -71,7 +71,7 @@ Scene94::Scene94() : PuzzleScreenFrame("Scene94") {
 void Scene94::Ready() {
   PuzzleScreenFrame::Ready();
   AnimateWorldEnvironmentForSceneTransition(0.1);
-  scenekit::MarkSeen(*this, "2_ViewfinderSeen");
+  room::MarkSeen(*this, "2_ViewfinderSeen");
   WhichSlideIsLoaded = ReadStoredSlide();
   LoadArrows();
   LoadSlide(WhichSlideIsLoaded, 1.0, 0.0);
@@ -177,14 +177,14 @@ void Scene94::TapOnArrow(const std::string& ComponentID, const std::string& Even
   if (EventID == DragEvent::Start) {
     if (bIsAnimatingSlides || WhichSlideIsLoaded + Direction < 1 || WhichSlideIsLoaded + Direction > NumSlides) return;
     PressedArrow = Direction;
-    scenekit::SetAlpha(*this, NormalID, 0.0);
-    scenekit::SetAlpha(*this, PressedID, 1.0);
+    room::SetAlpha(*this, NormalID, 0.0);
+    room::SetAlpha(*this, PressedID, 1.0);
   } else if (EventID == DragEvent::End) {
     if (PressedArrow != Direction) return;
     PressedArrow = 0;
     if (bIsAnimatingSlides || WhichSlideIsLoaded + Direction < 1 || WhichSlideIsLoaded + Direction > NumSlides) return;
-    scenekit::SetAlpha(*this, NormalID, 1.0);
-    scenekit::SetAlpha(*this, PressedID, 0.0);
+    room::SetAlpha(*this, NormalID, 1.0);
+    room::SetAlpha(*this, PressedID, 0.0);
     TappedOnArrow(Direction);
   }
 }
@@ -215,11 +215,11 @@ void Scene94::TappedOnArrow(int Direction) {
 
   const double HalfTurn = 0.5 * SlideAnimationTime;
   if (Direction > 0) {
-    if (WhichSlideIsLoaded == NumSlides - 1) scenekit::FadeComponent(*this, RightNormalID, 0.0, HalfTurn);
-    if (WhichSlideIsLoaded == 1) scenekit::FadeComponent(*this, LeftNormalID, 1.0, HalfTurn);
+    if (WhichSlideIsLoaded == NumSlides - 1) room::FadeComponent(*this, RightNormalID, 0.0, HalfTurn);
+    if (WhichSlideIsLoaded == 1) room::FadeComponent(*this, LeftNormalID, 1.0, HalfTurn);
   } else {
-    if (WhichSlideIsLoaded == NumSlides) scenekit::FadeComponent(*this, RightNormalID, 1.0, HalfTurn);
-    if (WhichSlideIsLoaded == 2) scenekit::FadeComponent(*this, LeftNormalID, 0.0, HalfTurn);
+    if (WhichSlideIsLoaded == NumSlides) room::FadeComponent(*this, RightNormalID, 1.0, HalfTurn);
+    if (WhichSlideIsLoaded == 2) room::FadeComponent(*this, LeftNormalID, 0.0, HalfTurn);
   }
 
   double LeavingTarget = SlideAnimationAngle;
@@ -236,8 +236,8 @@ void Scene94::TappedOnArrow(int Direction) {
     Log::Line("ERROR: AnimationManagerRef == null, the slides of " + GetName() + " do not turn");
     New->SetComponentRotation(0.0);
   }
-  scenekit::FadeComponent(*this, SlideID(WhichSlideIsLoaded), 0.0, SlideAnimationTime);
-  scenekit::FadeComponent(*this, SlideID(NewSlide), 1.0, SlideAnimationTime);
+  room::FadeComponent(*this, SlideID(WhichSlideIsLoaded), 0.0, SlideAnimationTime);
+  room::FadeComponent(*this, SlideID(NewSlide), 1.0, SlideAnimationTime);
 
   SlideImageToOffload = WhichSlideIsLoaded;
   WhichSlideIsLoaded = NewSlide;
@@ -248,12 +248,12 @@ void Scene94::TappedOnArrow(int Direction) {
 
 void Scene94::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   PuzzleScreenFrame::OnTweenComplete(Obj, Key);
-  if (Key != ModulateKey || !scenekit::IsComponent(*this, Obj, SlideID(WhichSlideIsLoaded))) return;
+  if (Key != ModulateKey || !room::IsComponent(*this, Obj, SlideID(WhichSlideIsLoaded))) return;
   const BaseComponent* Shown = GetComponentByName(SlideID(WhichSlideIsLoaded));
   if (Shown == nullptr || Shown->GetComponentAlpha() < 1.0) return;
   bIsAnimatingSlides = false;
   if (SlideImageToOffload > 0) {
-    scenekit::RemoveIfPresent(*this, SlideID(SlideImageToOffload));
+    room::RemoveComponents(*this, {SlideID(SlideImageToOffload)});
     SlideImageToOffload = -1;
   }
 }

@@ -4,7 +4,7 @@
 
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Scene/BaseGameScene/BaseStoryElementScene.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Ref;
 
@@ -12,13 +12,13 @@ namespace storycloseups {
 
 void LoadCloseUpAreas(BaseStoryElementScene& Scene, const Vector4QVL& ForegroundBox) {
   const Ref<BaseStoryElementScene> SceneRef(&Scene);
-  Scene.BackgroundButton = scenekit::LoadHotspot(
-      Scene, scenekit::Box(0.005, 0.005, 0.995, 0.995),
+  Scene.BackgroundButton = room::LoadHotspot(
+      Scene, room::Box(0.005, 0.005, 0.995, 0.995),
       [SceneRef](const std::string& ID) {
         if (BaseStoryElementScene* Self = SceneRef.Get()) Self->SceneStoryBackground(ID);
       },
       "SceneStoryBackground");
-  Scene.ForegroundButton = scenekit::LoadHotspot(
+  Scene.ForegroundButton = room::LoadHotspot(
       Scene, ForegroundBox,
       [SceneRef](const std::string& ID) {
         if (BaseStoryElementScene* Self = SceneRef.Get()) Self->SceneStoryForeground(ID);

@@ -7,7 +7,7 @@
 #include "Scripts/Controller/Audio/SoundController.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
 #include "Scripts/Scene/InGameUI/IconUI.h"
-#include "Scripts/Scene/Scenes/Act0Rooms.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 #include "tests/Scripts/Scene/Scenes/Act0SceneTest.h"
 
 namespace act0_tests {
@@ -176,7 +176,7 @@ TEST_F(Act0RoomsTest, TheFrontDoorOpensWithoutTheCarKeysAndTheBirdsStayOutside) 
 TEST_F(Act0RoomsTest, TakingTheAlbumWithoutTipsLeavesTheClosetResponsive) {
   EnterAt(11, {{"TooltipEnabled", false}});
   // Beside the album, which lies over the closet's contents.
-  const platform::Vec2 Contents = CentreOf(act0::Box(0.1, 0.05, 0.3, 0.3));
+  const platform::Vec2 Contents = CentreOf(room::Box(0.1, 0.05, 0.3, 0.3));
   Tap(Contents);
   EXPECT_TRUE(Shown().empty()) << "nothing to say before the album is taken";
   TapOn("Scene11Album");

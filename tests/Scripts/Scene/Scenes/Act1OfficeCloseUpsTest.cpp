@@ -4,7 +4,7 @@
 
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Audio/RecordingBackend.h"
-#include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 #include "tests/Scripts/Scene/Scenes/Act1OfficeSceneTest.h"
 
 namespace act1office_tests {
@@ -39,7 +39,7 @@ class Act1OfficeCloseUpsTest : public Act1OfficeSceneTest {
   }
   // Around the picture: the background, not the middle strip.
   void CloseCloseUp() {
-    Tap(CentreOf(act1office::Box(0.02, 0.02, 0.08, 0.08)));
+    Tap(CentreOf(room::Box(0.02, 0.02, 0.08, 0.08)));
     StepSeconds(0.3);
   }
 };

@@ -7,24 +7,20 @@
 #include <vector>
 
 #include "Platform/Core/Variant.h"
-#include "Scripts/Components/Interface/Rect/TextRectComponent.h"
-#include "Scripts/Manager/InGame/InGameUIManager.h"
-#include "Scripts/Scene/InGameUI/InventoryUI.h"
-#include "Scripts/Scene/InGameUI/LabelUI.h"
 #include "Scripts/Scene/Scenes/AllSceneScripts.h"
-#include "tests/Scripts/Scene/Scenes/PuzzleSceneTest.h"
+#include "tests/Scripts/Scene/Scenes/RoomSceneTest.h"
 
 namespace act1office_tests {
 
 // The in-game level in the grounds and front rooms of the Act 1 station, driven through the real
 // scenes of the group; the scenes of other groups they lead to are plain rooms.
-class Act1OfficeSceneTest : public puzzle_tests::PuzzleSceneTest {
+class Act1OfficeSceneTest : public room_tests::RoomSceneTest {
  protected:
   static constexpr int OwnScenes[] = {15, 16, 17, 18, 51, 77, 78, 79, 80, 25, 26, 27, 28, 29, 30, 31, 139, 141};
   static constexpr int OtherScenes[] = {32, 37, 40, 54, 81, 140};
 
   void SetUp() override {
-    PuzzleSceneTest::SetUp();
+    RoomSceneTest::SetUp();
     // The real scripts, as the game registers them at start-up.
     RegisterAct1OfficeSceneScripts();
     for (const int Number : OwnScenes) RegisterScene(Number, SceneScripts::GetFactory(Number));
@@ -46,8 +42,6 @@ class Act1OfficeSceneTest : public puzzle_tests::PuzzleSceneTest {
     StepSeconds(1.6);
   }
 
-  // Taps a hotspot of the current scene.
-  void TapOn(const std::string& ID) { Tap(CentreOfComponent(ID)); }
   // Taps an exit and lets the transition end.
   void Walk(const std::string& ID) {
     TapOn(ID);
@@ -63,14 +57,7 @@ class Act1OfficeSceneTest : public puzzle_tests::PuzzleSceneTest {
     TapOn(ID);
   }
 
-  InGameUIManager& Interface() const { return *Level().InGameUIManagerNode; }
-  InventoryUI& Inventory() const { return *Interface().InventoryUINode; }
-  std::string LabelText() const { return Interface().LabelUINode->MainLabelText->GetText(); }
-  bool Has(const std::string& ID) const { return Current() != nullptr && Current()->GetComponentByName(ID) != nullptr; }
-  double AlphaOf(const std::string& ID) const {
-    const BaseComponent* Component = Current() != nullptr ? Current()->GetComponentByName(ID) : nullptr;
-    return Component != nullptr ? Component->GetComponentAlpha() : -1.0;
-  }
+  std::string LabelText() const { return Shown(); }
   std::string Main(const std::string& Key) const { return Store().GetValueFromMain(Key).AsString(); }
   std::vector<std::string> HeldItems() const {
     std::vector<std::string> Held;

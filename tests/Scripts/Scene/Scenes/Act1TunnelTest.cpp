@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/Variant.h"
@@ -23,7 +24,7 @@
 #include "Scripts/Scene/Scenes/Scene47.h"
 #include "Scripts/Scene/Scenes/Scene48.h"
 #include "Scripts/Scene/Scenes/Scene52.h"
-#include "tests/Scripts/Scene/Scenes/PuzzleSceneTest.h"
+#include "tests/Scripts/Scene/Scenes/RoomSceneTest.h"
 
 namespace puzzle_tests {
 namespace {
@@ -32,19 +33,19 @@ using platform::Variant;
 
 // The tunnel's real rooms, with plain locations for the office room before it and the four
 // puzzles it leads into.
-class Act1TunnelTest : public PuzzleSceneTest {
+class Act1TunnelTest : public room_tests::RoomSceneTest {
  protected:
   void SetUp() override {
-    PuzzleSceneTest::SetUp();
-    RegisterScene(40, [] { return std::make_unique<Scene40>(); });
-    RegisterScene(41, [] { return std::make_unique<Scene41>(); });
-    RegisterScene(42, [] { return std::make_unique<Scene42>(); });
-    RegisterScene(43, [] { return std::make_unique<Scene43>(); });
-    RegisterScene(44, [] { return std::make_unique<Scene44>(); });
-    RegisterScene(46, [] { return std::make_unique<Scene46>(); });
-    RegisterScene(47, [] { return std::make_unique<Scene47>(); });
-    RegisterScene(48, [] { return std::make_unique<Scene48>(); });
-    RegisterScene(52, [] { return std::make_unique<Scene52>(); });
+    RoomSceneTest::SetUp();
+    Register<Scene40>(40);
+    Register<Scene41>(41);
+    Register<Scene42>(42);
+    Register<Scene43>(43);
+    Register<Scene44>(44);
+    Register<Scene46>(46);
+    Register<Scene47>(47);
+    Register<Scene48>(48);
+    Register<Scene52>(52);
     for (const int Room : {30, 24, 45, 55, 56}) RegisterLocation(Room, 0);
     AddSounds({"sfx_puzzle_button_21", "sfx_door_unlock_02", "sfx_hatch_metalopen_03", "sfx_hatch_metalopen_05",
                "sfx_misc_sparks_01", "sfx_misc_sparks_02", "sfx_misc_sparks_03", "sfx_door_metalopen_03",
@@ -57,49 +58,16 @@ class Act1TunnelTest : public PuzzleSceneTest {
 
   // A continued game in the room with the progress and items given, past the first load's lock.
   void EnterAt(int SceneNum, std::map<std::string, Variant> Values, const std::vector<std::string>& Items = {}) {
-    // Each entry starts from a fresh game, also after an earlier level of the same test.
-    InventoryManager().ResetGame();
-    Values["Starting"] = false;
-    Values["Scene"] = SceneNum;
-    Values["NumberOfItems"] = static_cast<int>(Items.size());
-    for (size_t Index = 0; Index < Items.size(); ++Index) Values["Item" + std::to_string(Index)] = Items[Index];
-    StoreInMain(Values);
-    StartInGameLevel();
-    StepSeconds(SceneManager::FirstLoadLockTime);
+    EnterHolding(SceneNum, std::move(Values), Items);
   }
-  // Through the scene manager, as an exit does, and past the transition.
-  void WalkTo(int SceneNum) {
-    ASSERT_TRUE(Scenes().TransitionScenes(SceneNum));
-    StepSeconds(SceneManager::StandardTransitionTime + FrameDelta);
-  }
-  void TapOn(const std::string& ID) {
-    ASSERT_TRUE(Current()->DoesComponentExistByName(ID)) << ID;
-    Tap(CentreOfComponent(ID));
-  }
+  void TapOn(const std::string& ID) { TapOnPresent(ID); }
   // Taps the hotspot and waits for the transition it may start.
   void TapAndWait(const std::string& ID) {
     TapOn(ID);
     StepSeconds(SceneManager::StandardTransitionTime + FrameDelta);
   }
-  void Select(const std::string& Item) {
-    InventoryUI& Inventory = *Level().InGameUIManagerNode->InventoryUINode;
-    for (int Slot = 0; Slot < InventoryUI::InventorySize; ++Slot) {
-      if (Inventory.GetItemNameAtIndex(Inventory.ConvertToGlobalInventoryIndex(Slot)) == Item) {
-        Inventory.SelectItemIndex(Slot);
-        return;
-      }
-    }
-    FAIL() << Item << " is not held";
-  }
-  InventoryUI& Inventory() const { return *Level().InGameUIManagerNode->InventoryUINode; }
-  std::string Held(int Index) const { return Inventory().GetItemNameAtIndex(Index); }
-  std::string Label() const { return Level().InGameUIManagerNode->LabelUINode->MainLabelText->GetText(); }
-  FlashlightUI& Flashlight() const { return *Level().InGameUIManagerNode->FlashlightUINode; }
-  std::string Progress(const std::string& Key) const {
-    const Variant Value = Store().GetValueFromMain(Key);
-    return Value.IsString() ? Value.AsString() : "";
-  }
-  bool Has(const std::string& ID) const { return Current()->DoesComponentExistByName(ID); }
+  std::string Label() const { return Shown(); }
+  FlashlightUI& Flashlight() const { return *Interface().FlashlightUINode; }
 };
 
 TEST_F(Act1TunnelTest, EnteringTheDarkTunnelFromTheOfficeSwitchesTheFlashlightOnAndLeavingEndsItsFlicker) {

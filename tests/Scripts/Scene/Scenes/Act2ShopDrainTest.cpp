@@ -20,7 +20,7 @@ class Act2ShopDrainTest : public Act2ShopTest {
 
   // The lit drain with the key still at its bottom, entered from the grounds.
   void EnterLitDrain(const std::vector<std::string>& Items) {
-    EnterFrom(82, 86, WithItems({{"2_StormDrainFlashlight", "yes"}}, Items));
+    EnterFrom(82, 86, WithItems({{"2_StormDrainFlashlight", "yes"}, {"2_GiftShopKey", "stuck"}}, Items));
   }
   Scene86& Drain() const { return *CurrentAs<Scene86>(); }
 };

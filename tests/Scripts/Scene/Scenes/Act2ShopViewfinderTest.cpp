@@ -143,6 +143,11 @@ TEST_F(Act2ShopViewfinderTest, TheDiscGoesInWithTheAnimationDuringWhichEverythin
 }
 
 TEST_F(Act2ShopViewfinderTest, TheDiscCanBeDroppedOntoTheViewfinder) {
+  // The inventory lays out its slots only with its pictures.
+  for (const char* Picture : {"Inventory/inventory_back.png", "Inventory/inventory_main.png",
+                              "Inventory/ItemBackground.png", "Items/item_viewfinderdisc.png"}) {
+    AddPicture(std::string("Assets/UI/InGame/") + Picture, 64, 64);
+  }
   EnterFrom(74, 76, WithItems({{"2_ViewfinderDisc", "yes"}}, {"item_viewfinderdisc"}));
   const platform::Vec2 Slot = Inventory().GetComponentByName("ItemButton_0")->GetComponentPosition();
   Drag(Slot, CentreOfComponent("Scene76ViewfinderDisc"));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Components/Interface/Rect/TextRectComponent.h"
+#include "Scripts/Manager/AnimationManager.h"
 #include "Scripts/Scene/InGameUI/LabelUI.h"
 #include "Scripts/Scene/Scenes/CircuitBoard.h"
 #include "Scripts/Scene/Scenes/Scene24.h"
@@ -68,7 +70,9 @@ class CircuitPuzzleTest : public PuzzleSceneTest {
 
   Scene24* Enter(const Scene24::Stops& Stops = Scene24::StartStops,
                  const std::map<std::string, Variant>& Main = {}) {
-    StoreInMain(Main);
+    std::map<std::string, Variant> InAct1 = Main;
+    InAct1.emplace("Act", 1);
+    StoreInMain(InAct1);
     StoreInPuzzle(StoredStops(Stops));
     return EnterPuzzle<Scene24>(24, {DoorRoom});
   }
@@ -76,14 +80,22 @@ class CircuitPuzzleTest : public PuzzleSceneTest {
   Vec2 CirclePoint(int Piece) const {
     return Current()->GetComponentByName("button_" + std::to_string(Piece))->GetComponentPosition();
   }
-  // A real drag of the piece's circle to the stop, then its flight.
-  void MoveToStop(int Piece, int Stop) {
+  // A drag of the piece to the stop, then its flight: a real one on the circle, or through the
+  // handler where another piece's grab rectangle covers the circle.
+  void MoveToStop(int Piece, int Stop, bool bByPointer = false) {
     auto& Circuit = *dynamic_cast<Scene24*>(Current());
     const double Count = Scene24::StopCounts[static_cast<size_t>(Piece - 1)];
     const Vec2 From = CirclePoint(Piece);
     const double Here = Circuit.PositionOnRails[static_cast<size_t>(Piece - 1)];
-    const double Left = From.x - Here * RailLength(Piece);
-    Drag(From, {Left + Stop / Count * RailLength(Piece), From.y}, 6);
+    const double Move = (Stop / Count - Here) * RailLength(Piece);
+    if (bByPointer) {
+      Drag(From, From + Vec2{Move, 0.0}, 6);
+    } else {
+      const std::string ID = "button_" + std::to_string(Piece);
+      Circuit.DragPiece(ID, "start", {});
+      for (int Step = 0; Step < 6; ++Step) Circuit.DragPiece(ID, "moved", {Move / 6.0, 0.0});
+      Circuit.DragPiece(ID, "end", {});
+    }
     StepSeconds(1.0);
   }
   double RailLength(int Piece) const { return RailLengths.at(Piece); }
@@ -121,7 +133,7 @@ TEST_F(CircuitPuzzleTest, MovingThePiecesInTurnLightsTheWayAndClosesTheCircuitOn
   const std::pair<int, std::vector<int>> Steps[] = {
       {1, {2}}, {5, {1, 2}}, {2, {1, 2, 4}}, {3, {1, 2, 4, 9}}, {4, {1, 2, 4, 9, 12}}};
   for (const auto& [Piece, Lit] : Steps) {
-    MoveToStop(Piece, Scene24::SolvedStops[static_cast<size_t>(Piece - 1)]);
+    MoveToStop(Piece, Scene24::SolvedStops[static_cast<size_t>(Piece - 1)], Piece == 1);
     EXPECT_EQ(Circuit->GetNearestStop(Piece), Scene24::SolvedStops[static_cast<size_t>(Piece - 1)]) << Piece;
     EXPECT_EQ(LitContacts(), Lit) << "after piece " << Piece;
   }
@@ -235,9 +247,10 @@ TEST_F(CircuitPuzzleTest, HintPressesPutOnePieceInPlaceEachUntilTheCircuitCloses
   EXPECT_TRUE(LogContains("ERROR: Is already animating circle button position"));
   StepSeconds(1.0);
   EXPECT_EQ(Circuit->GetNearestStop(1), 0);
-  for (int Press = 0; Press < 4; ++Press) {
+  for (const int Piece : {5, 2, 3, 4}) {
     Icons().TapOnHint("");
-    StepSeconds(1.0);
+    StepSeconds(1.5);
+    EXPECT_EQ(Circuit->GetNearestStop(Piece), Scene24::SolvedStops[static_cast<size_t>(Piece - 1)]) << Piece;
   }
   EXPECT_EQ(LitContacts(), std::vector<int>({1, 2, 4, 9, 12}));
   EXPECT_TRUE(Circuit->bPuzzleIsComplete);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/Variant.h"
@@ -18,7 +19,7 @@
 #include "Scripts/Scene/Scenes/Scene69.h"
 #include "Scripts/Scene/Scenes/Scene90.h"
 #include "Scripts/Scene/Scenes/Scene93.h"
-#include "tests/Scripts/Scene/Scenes/PuzzleSceneTest.h"
+#include "tests/Scripts/Scene/Scenes/RoomSceneTest.h"
 
 namespace puzzle_tests {
 namespace {
@@ -27,14 +28,14 @@ using platform::Variant;
 
 constexpr double CloseUpFade = 0.25;
 
-class StoryCloseUpTest : public PuzzleSceneTest {
+class StoryCloseUpTest : public room_tests::RoomSceneTest {
  protected:
   void SetUp() override {
-    PuzzleSceneTest::SetUp();
-    RegisterScene(69, [] { return std::make_unique<Scene69>(); });
-    RegisterScene(90, [] { return std::make_unique<Scene90>(); });
-    RegisterScene(93, [] { return std::make_unique<Scene93>(); });
-    RegisterScene(129, [] { return std::make_unique<Scene129>(); });
+    RoomSceneTest::SetUp();
+    Register<Scene69>(69);
+    Register<Scene90>(90);
+    Register<Scene93>(93);
+    Register<Scene129>(129);
     for (const int Room : {68, 88, 92, 125}) RegisterLocation(Room, 0);
     AddSounds({"sfx_puzzle_button_13", "sfx_puzzle_button_14", "sfx_misc_vendingmachine_01",
                "sfx_misc_coinsinmachine_02", "sfx_item_takemisc_03", "sfx_paper_turn_03", "sfx_paper_pickup_02"});
@@ -47,24 +48,9 @@ class StoryCloseUpTest : public PuzzleSceneTest {
       Saved.SetValueInConfig("Language", Language);
       Saved.SetValueInConfig("ColorBlindMode", bColorBlind);
     }
-    // Each entry starts from a fresh game, also after an earlier level of the same test.
-    InventoryManager().ResetGame();
-    Values["Starting"] = false;
-    Values["Scene"] = SceneNum;
-    Values["NumberOfItems"] = static_cast<int>(Items.size());
-    for (size_t Index = 0; Index < Items.size(); ++Index) Values["Item" + std::to_string(Index)] = Items[Index];
-    StoreInMain(Values);
-    StartInGameLevel();
-    StepSeconds(SceneManager::FirstLoadLockTime);
+    EnterHolding(SceneNum, std::move(Values), Items);
   }
-  void WalkTo(int SceneNum) {
-    ASSERT_TRUE(Scenes().TransitionScenes(SceneNum));
-    StepSeconds(SceneManager::StandardTransitionTime + FrameDelta);
-  }
-  void TapOn(const std::string& ID) {
-    ASSERT_TRUE(Current()->DoesComponentExistByName(ID)) << ID;
-    Tap(CentreOfComponent(ID));
-  }
+  void TapOn(const std::string& ID) { TapOnPresent(ID); }
   // A press and release of one machine button.
   void PressButton(int Button) {
     const platform::Vec2 At = CentreOfComponent("button" + std::to_string(Button));
@@ -74,23 +60,8 @@ class StoryCloseUpTest : public PuzzleSceneTest {
   // A point of the close-up's background area clear of its foreground, the page arrows and the
   // interface.
   void TapBackground() { Tap({0.93 * 1920.0, 0.25 * 1080.0}); }
-  void Select(int Slot) { Level().InGameUIManagerNode->InventoryUINode->SelectItemIndex(Slot); }
-  std::string Held(int Index) const {
-    return Level().InGameUIManagerNode->InventoryUINode->GetItemNameAtIndex(Index);
-  }
-  LabelUI& Labels() const { return *Level().InGameUIManagerNode->LabelUINode; }
-  std::string Label() const { return Labels().MainLabelText->GetText(); }
-  // Clears the message so that the next one can be told apart.
-  void ClearLabel() { Labels().MainLabelText->SetText(""); }
-  std::string Progress(const std::string& Key) const {
-    const Variant Value = Store().GetValueFromMain(Key);
-    return Value.IsString() ? Value.AsString() : "";
-  }
-  bool Has(const std::string& ID) const { return Current()->DoesComponentExistByName(ID); }
-  double AlphaOf(const std::string& ID) const {
-    const BaseComponent* Component = Current()->GetComponentByName(ID);
-    return Component != nullptr ? Component->GetComponentAlpha() : -1.0;
-  }
+  void Select(int Slot) { Inventory().SelectItemIndex(Slot); }
+  std::string Label() const { return Shown(); }
   // Both page arrows: whether each can be tapped.
   std::pair<bool, bool> Arrows() const { return {AlphaOf("LeftArrowButton") > 0.5, AlphaOf("RightArrowButton") > 0.5}; }
   int Page() const { return dynamic_cast<Scene90*>(Current())->LoadedPageNum; }

@@ -126,24 +126,30 @@ TEST_F(StringBoxPuzzleTest, DigitsSurviveEveryExitAndAnOpenBoxReturnsSilently) {
   EXPECT_EQ(CountPlays("sfx_latch_unlock_02"), 0u);
 }
 
-TEST_F(StringBoxPuzzleTest, UnusableStoredDigitsGiveTheStartingDigits) {
+TEST_F(StringBoxPuzzleTest, UnusableStoredDigitsGiveTheStartingDigitsAndMissingOnesReadAsZero) {
   for (const Variant& Bad : {Variant(10), Variant(-3), Variant(1.5), Variant("7")}) {
-    std::map<std::string, Variant> Stored = StoredWheels({1, 2, 3, 4});
-    Stored["s56_dial2"] = Bad;
-    StoreInPuzzle(Stored);
-    Scene56* Box = Enter();
-    ASSERT_NE(Box, nullptr);
-    EXPECT_EQ(Box->DialNums, (std::vector<int>{8, 6, 1, 3})) << Bad.ToDisplayString();
-    EXPECT_EQ(CountLog("s56_dial2"), 1u) << LogText();
-    StopLevel();
-    platform::Log::ClearCaptured();
+    SaveDictionary Stored;
+    for (const auto& [Key, Value] : StoredWheels({1, 2, 3, 4})) Stored.Set(Key, Value);
+    Stored.Set("s56_dial2", Bad);
+    const SavedPuzzleValues Read = DialLockPuzzleScene::ReadDialValues(Scene56::Settings(), Stored);
+    EXPECT_EQ(Read.Values, (std::vector<int>{8, 6, 1, 3})) << Bad.ToDisplayString();
   }
+
   std::map<std::string, Variant> Stored = StoredWheels({1, 2, 3, 4});
   Stored["s56_dial2"] = Variant();
+  Stored["s56_dial3"] = Variant("x");
   StoreInPuzzle(Stored);
   Scene56* Box = Enter();
   ASSERT_NE(Box, nullptr);
-  EXPECT_EQ(Box->DialNums, (std::vector<int>{1, 0, 3, 4})) << "a missing key reads as 0";
+  EXPECT_EQ(Box->DialNums, (std::vector<int>{8, 6, 1, 3}));
+  EXPECT_EQ(CountLog("s56_dial3"), 1u) << LogText();
+  StopLevel();
+
+  Stored["s56_dial3"] = 3;
+  StoreInPuzzle(Stored);
+  Box = Enter();
+  ASSERT_NE(Box, nullptr);
+  EXPECT_EQ(Box->DialNums, (std::vector<int>{1, 0, 3, 4}));
 }
 
 TEST_F(StringBoxPuzzleTest, TheHintWindowOnlyFollowsTheSolvedMapAndNeverSolves) {

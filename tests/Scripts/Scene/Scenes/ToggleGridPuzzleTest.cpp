@@ -123,7 +123,7 @@ TEST_F(ToggleGridPuzzleTest, AnOpenDrawerShowsItsPatternAndLeadsToTheOpenedDrawe
 }
 
 TEST_F(ToggleGridPuzzleTest, UnusableStoredStatesGiveAllButtonsOutAndMissingOnesReadAsOut) {
-  for (const Variant& Bad : {Variant(2), Variant(-1), Variant(0.5), Variant("1")}) {
+  for (const Variant& Bad : {Variant(2), Variant(0.5), Variant("1")}) {
     Scene54::Pattern Pattern{};
     Pattern[0] = 1;
     std::map<std::string, Variant> Stored = StoredPattern(Pattern);

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <algorithm>
+#include <vector>
+
+#include "Scripts/Scene/InGameUI/InventoryUI.h"
+#include "Scripts/Components/Interface/Rect/TextRectComponent.h"
+#include "Scripts/Scene/InGameUI/LabelUI.h"
+#include "Scripts/Scene/Scenes/FuseBoard.h"
+#include "Scripts/Scene/Scenes/Scene45.h"
+#include "tests/Scripts/Scene/Scenes/PuzzleSceneTest.h"
+
+namespace puzzle_tests {
+namespace {
+
+using platform::Variant;
+using platform::Vec2;
+
+constexpr int TunnelRoom = 41;
+constexpr int LitTunnelRoom = 40;
+constexpr FuseBoard::Slots SolvedSlots{3, 5, 0, 2, 1, 4, 6, 0};
+
+FuseBoard::Counting PresentWithReplacement() { return {true, true, true, true, true, true, true, false}; }
+
+std::map<std::string, Variant> StoredSlots(const FuseBoard::Slots& Slots) {
+  std::map<std::string, Variant> Values;
+  for (size_t Fuse = 0; Fuse < Slots.size(); ++Fuse) Values["s45_fuse" + std::to_string(Fuse)] = Slots[Fuse];
+  return Values;
+}
+
+TEST(FuseBoardRules, OnlyFourArrangementsWithTheReplacementReadTheTarget) {
+  EXPECT_EQ(FuseBoard::MeasureVoltage(FuseBoard::StartSlots, {false, true, true, true, true, true, true, true}, true),
+            FuseBoard::Readings({0, 3, 5}));
+  EXPECT_EQ(FuseBoard::MeasureVoltage(FuseBoard::StartSlots, PresentWithReplacement(), false),
+            FuseBoard::Readings({9, 3, 5}));
+  int Solutions = 0;
+  FuseBoard::Slots Slots{};
+  std::vector<int> Order{0, 1, 2, 3, 4, 5, 6};
+  do {
+    for (int Fuse = 0; Fuse < 7; ++Fuse) Slots[static_cast<size_t>(Fuse)] = Order[static_cast<size_t>(Fuse)];
+    Solutions += FuseBoard::MeasureVoltage(Slots, PresentWithReplacement(), false) == FuseBoard::TargetReadings;
+  } while (std::next_permutation(Order.begin(), Order.end()));
+  EXPECT_EQ(Solutions, 4);
+}
+
+TEST(FuseBoardRules, TheHintRepairsTheFirstBrokenRuleOnly) {
+  FuseBoard::Slots Slots = FuseBoard::StartSlots;
+  const std::pair<int, int> Expected[] = {{0, 3}, {1, 5}, {3, 2}};
+  for (const auto& [Fuse, Slot] : Expected) {
+    const auto Repair = FuseBoard::GetHintRepair(Slots);
+    ASSERT_TRUE(Repair.has_value());
+    EXPECT_EQ(*Repair, std::make_pair(Fuse, Slot));
+    const int Occupant = *FuseBoard::GetOccupant(Slots, PresentWithReplacement(), Slot);
+    Slots[static_cast<size_t>(Occupant)] = Slots[static_cast<size_t>(Fuse)];
+    Slots[static_cast<size_t>(Fuse)] = Slot;
+  }
+  EXPECT_FALSE(FuseBoard::GetHintRepair(Slots).has_value());
+  EXPECT_EQ(FuseBoard::MeasureVoltage(Slots, PresentWithReplacement(), false), FuseBoard::TargetReadings);
+}
+
+class FuseBoxPuzzleTest : public PuzzleSceneTest {
+ protected:
+  void SetUp() override {
+    PuzzleSceneTest::SetUp();
+    AddSounds({"sfx_misc_poweron_01", "sfx_misc_sparks_05", "sfx_puzzle_switch_11", "sfx_puzzle_switch_12"});
+  }
+
+  Scene45* Enter(const std::map<std::string, Variant>& Main, const FuseBoard::Slots& Slots = FuseBoard::StartSlots) {
+    std::map<std::string, Variant> InAct1 = Main;
+    InAct1.emplace("Act", 1);
+    StoreInMain(InAct1);
+    StoreInPuzzle(StoredSlots(Slots));
+    return EnterPuzzle<Scene45>(45, {TunnelRoom, LitTunnelRoom});
+  }
+  // The blackout with the blown fuse out and the replacement in slot 0.
+  Scene45* EnterReplaced(const FuseBoard::Slots& Slots = FuseBoard::StartSlots) {
+    return Enter({{"1_PowerOn", "no"}, {"1_Fusebox", "unlocked"}, {"1_FirstFuse", "removed"}, {"1_Fuse", "placed"}},
+                 Slots);
+  }
+
+  Vec2 FusePoint(int Fuse) const {
+    return Current()->GetComponentByName("Fuse_" + std::to_string(Fuse) + "_Button")->GetComponentPosition();
+  }
+  void DragFuseTo(int Fuse, int OtherFuse) {
+    Drag(FusePoint(Fuse), FusePoint(OtherFuse), 6);
+    StepSeconds(1.5);
+  }
+  InventoryUI& Inventory() const { return *Level().InGameUIManagerNode->InventoryUINode; }
+  void Select(const std::string& ItemName) {
+    for (int Slot = 0; Slot < InventoryUI::InventorySize; ++Slot) {
+      if (Inventory().GetItemNameAtIndex(Slot) == ItemName) Inventory().SelectItemIndex(Slot);
+    }
+  }
+  bool Holds(const std::string& ItemName) const {
+    for (int Slot = 0; Slot < InventoryUI::InventorySize; ++Slot) {
+      if (Inventory().GetItemNameAtIndex(Slot) == ItemName) return true;
+    }
+    return false;
+  }
+  std::string LabelText() const { return Level().InGameUIManagerNode->LabelUINode->MainLabelText->GetText(); }
+};
+
+TEST_F(FuseBoxPuzzleTest, TheBlownFuseComesOutTheReplacementGoesInAndThreeHintsSwitchThePowerOn) {
+  Scene45* Box = Enter({{"1_PowerOn", "no"}, {"1_Fusebox", "unlocked"}});
+  ASSERT_NE(Box, nullptr);
+  EXPECT_EQ(Box->BackSceneNum, TunnelRoom);
+  EXPECT_EQ(Box->MeasureVoltage(), FuseBoard::Readings({0, 3, 5}));
+  ASSERT_TRUE(Inventory().TakeItem("item_fuse"));
+  StepSeconds(1.0);
+  Select("item_fuse");
+  Box->PlaceFuse("PlaceFuseButton");
+  EXPECT_TRUE(Holds("item_fuse")) << "the blown fuse is still in";
+  EXPECT_FALSE(Box->bIsGoodFusePlaced);
+
+  Box->DragFuse("Fuse_7_Button", "start", {});
+  EXPECT_EQ(Box->MeasureVoltage(), FuseBoard::Readings({5, 3, 5})) << "the lifted blown fuse no longer counts";
+  Box->DragFuse("Fuse_7_Button", "end", {});
+  EXPECT_EQ(ReadMainFromDisk("1_FirstFuse"), Variant("removed"));
+  EXPECT_EQ(LabelText(), "INGAMETEXT_773");
+
+  Select("item_fuse");
+  Box->PlaceFuse("PlaceFuseButton");
+  EXPECT_FALSE(Holds("item_fuse"));
+  EXPECT_EQ(ReadMainFromDisk("1_Fuse"), Variant("placed"));
+  EXPECT_EQ(Box->FusePositions[0], 0) << "the lowest free slot";
+  EXPECT_EQ(Box->MeasureVoltage(), FuseBoard::Readings({9, 3, 5}));
+
+  for (int Hint = 0; Hint < 3; ++Hint) {
+    Icons().TapOnHint("");
+    Box->SolvePuzzle();  // refused while the swap is in flight
+    StepSeconds(1.5);
+  }
+  EXPECT_EQ(Box->FusePositions, FuseBoard::Slots({3, 5, 1, 2, 0, 4, 6, 0}));
+  EXPECT_TRUE(Box->bPuzzleIsComplete);
+  EXPECT_EQ(ReadMainFromDisk("1_PowerOn"), Variant("yes"));
+  EXPECT_EQ(ReadMainFromDisk("1_Fusebox"), Variant("solved"));
+  EXPECT_EQ(CountPlays("sfx_misc_poweron_01"), 1u);
+  EXPECT_NEAR(Current()->GetComponentByName("greenlight")->GetComponentAlpha(), 1.0, 1e-6);
+  EXPECT_TRUE(Current()->GetComponentByName("Fuse_3_Button")->bLockInteraction);
+  StepSeconds(5.0);
+  EXPECT_EQ(CurrentSceneNum(), 45) << "no automatic return";
+  Box->PlaceFuse("PlaceFuseButton");
+  EXPECT_EQ(LabelText(), "The power is back on. The fuses can stay as they are.");
+}
+
+TEST_F(FuseBoxPuzzleTest, DroppingAFuseOnAnotherSwapsThemAndTheLastLandingRunsTheWinTest) {
+  Scene45* Box = EnterReplaced({3, 5, 1, 2, 4, 0, 6, 0});
+  ASSERT_NE(Box, nullptr);
+  EXPECT_FALSE(Box->bPuzzleIsComplete);
+  DragFuseTo(4, 5);
+  EXPECT_EQ(Box->FusePositions[4], 0);
+  EXPECT_EQ(Box->FusePositions[5], 4);
+  EXPECT_EQ(Box->NumMovingFuses, 0);
+  EXPECT_TRUE(Box->bPuzzleIsComplete);
+  EXPECT_EQ(ReadMainFromDisk("1_PowerOn"), Variant("yes"));
+  EXPECT_GE(CountPlays("sfx_puzzle_switch_11"), 2u);
+}
+
+TEST_F(FuseBoxPuzzleTest, ADropOnTheBlownFusesSlotGoesBackAndADropOnTheFreeSlotMovesWithoutASwap) {
+  Scene45* Box = Enter({{"1_PowerOn", "no"}, {"1_Fusebox", "unlocked"}});
+  ASSERT_NE(Box, nullptr);
+  DragFuseTo(2, 7);
+  EXPECT_EQ(Box->FusePositions[2], 1);
+  EXPECT_EQ(Box->FusePositions[7], 0);
+  Box->DragFuse("Fuse_7_Button", "start", {});
+  Box->DragFuse("Fuse_7_Button", "end", {});
+  const Vec2 FreeSlot = Current()->GetXYForLeadingTop({0.45052 + 0.0005, 0.17492 - 0.001});
+  Drag(FusePoint(2), FreeSlot, 6);
+  StepSeconds(1.5);
+  EXPECT_EQ(Box->FusePositions[2], 0);
+  EXPECT_EQ(Box->FusePositions[1], 2) << "nothing swapped";
+  EXPECT_FALSE(Current()->GetComponentByName("Fuse_1_Button")->bLockInteraction);
+}
+
+TEST_F(FuseBoxPuzzleTest, OnlyTheBackArrowSavesTheArrangement) {
+  Scene45* Box = EnterReplaced();
+  ASSERT_NE(Box, nullptr);
+  DragFuseTo(1, 6);
+  ASSERT_EQ(Box->FusePositions[1], 6);
+  Box->ExecuteGoingHome();
+  Box->ExecuteOnLeaveScene();
+  EXPECT_EQ(PuzzleValueOnDisk("s45_fuse1"), Variant(2)) << "the home way out keeps the old arrangement";
+  Box->bPrepSceneForDeletion = false;
+  Icons().TapOnBackArrow("");
+  EXPECT_EQ(PuzzleValueOnDisk("s45_fuse1"), Variant(6));
+  EXPECT_EQ(PuzzleValueOnDisk("s45_fuse6"), Variant(2));
+}
+
+TEST_F(FuseBoxPuzzleTest, ReenteringTheSolvedBoxRunsThePowerOnQuietlyAndLeadsBackToTheLitTunnel) {
+  Scene45* Box = Enter({{"1_PowerOn", "yes"}, {"1_Fusebox", "solved"}, {"1_FirstFuse", "removed"}, {"1_Fuse", "placed"}},
+                       SolvedSlots);
+  ASSERT_NE(Box, nullptr);
+  EXPECT_EQ(Box->BackSceneNum, LitTunnelRoom);
+  EXPECT_TRUE(Box->bPuzzleIsComplete);
+  EXPECT_EQ(CountPlays("sfx_misc_poweron_01"), 0u);
+  EXPECT_EQ(CountPlays("sfx_misc_sparks_05"), 0u);
+  EXPECT_NEAR(Current()->GetComponentByName("Overlay_lightson")->GetComponentAlpha(), 175.0 / 255.0, 1e-6);
+  Box->HandleResize();
+  StepSeconds(1.0);
+  EXPECT_EQ(CountPlays("sfx_misc_poweron_01"), 0u) << "a resize re-measures without sound";
+  Box->DragFuse("Fuse_1_Button", "start", {});
+  EXPECT_EQ(Box->DraggingFuseID, -1);
+}
+
+TEST_F(FuseBoxPuzzleTest, UnusableStoredSlotsStartFromTheStartingArrangement) {
+  const std::map<std::string, Variant> Bad[] = {
+      {{"s45_fuse3", 9}}, {{"s45_fuse2", "1"}}, {{"s45_fuse1", 5}} /* shares slot 5 with fuse 5 */};
+  for (const auto& Change : Bad) {
+    std::map<std::string, Variant> Stored = StoredSlots(FuseBoard::StartSlots);
+    Stored["s45_fuse5"] = 6;
+    Stored["s45_fuse6"] = 5;
+    for (const auto& [Key, Value] : Change) Stored[Key] = Value;
+    StoreInMain({{"1_PowerOn", "no"}});
+    StoreInPuzzle(Stored);
+    Scene45* Box = EnterPuzzle<Scene45>(45, {TunnelRoom, LitTunnelRoom});
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->FusePositions, FuseBoard::StartSlots);
+    StopLevel();
+  }
+}
+
+}  // namespace
+}  // namespace puzzle_tests
