@@ -1,8 +1,5 @@
 #include "tests/Monkey/MonkeyAssets.h"
 
-#include <ogg/ogg.h>
-#include <theora/theoraenc.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +9,7 @@
 
 #include "Platform/Display/Image/Image.h"
 #include "tests/Monkey/MonkeyLocations.h"
+#include "tests/VideoSupport/TheoraClip.h"
 
 namespace Monkey {
 
@@ -56,54 +54,14 @@ std::string MakeWav(double Seconds, uint32_t SampleRate = 8000) {
   return Out;
 }
 
-void FlushPages(ogg_stream_state& Stream, std::string& Out) {
-  ogg_page Page;
-  while (ogg_stream_flush(&Stream, &Page) != 0) {
-    Out.append(reinterpret_cast<const char*>(Page.header), static_cast<size_t>(Page.header_len));
-    Out.append(reinterpret_cast<const char*>(Page.body), static_cast<size_t>(Page.body_len));
-  }
-}
-
 // An Ogg Theora video of 32 x 18 pixels (the frame padded to 32 x 32), flat frames that darken.
 std::string MakeVideo(int Frames, int Fps) {
-  th_info Info;
-  th_info_init(&Info);
-  Info.frame_width = 32;
-  Info.frame_height = 32;
-  Info.pic_width = 32;
-  Info.pic_height = 18;
-  Info.fps_numerator = static_cast<ogg_uint32_t>(Fps);
-  Info.fps_denominator = 1;
-  Info.pixel_fmt = TH_PF_420;
-  Info.quality = 32;
-  Info.keyframe_granule_shift = 4;
-  th_enc_ctx* Encoder = th_encode_alloc(&Info);
-  th_info_clear(&Info);
-  if (Encoder == nullptr) return {};
-
-  ogg_stream_state Stream;
-  ogg_stream_init(&Stream, 7);
-  std::string Out;
-  th_comment Comment;
-  th_comment_init(&Comment);
-  ogg_packet Packet;
-  while (th_encode_flushheader(Encoder, &Comment, &Packet) > 0) ogg_stream_packetin(&Stream, &Packet);
-  th_comment_clear(&Comment);
-  FlushPages(Stream, Out);
-
-  std::vector<unsigned char> Luma(32 * 32);
-  std::vector<unsigned char> Chroma(16 * 16, 128);
-  for (int Frame = 0; Frame < Frames; ++Frame) {
-    std::fill(Luma.begin(), Luma.end(), static_cast<unsigned char>(200 - 6 * Frame));
-    th_ycbcr_buffer Planes = {{32, 32, 32, Luma.data()}, {16, 16, 16, Chroma.data()}, {16, 16, 16, Chroma.data()}};
-    th_encode_ycbcr_in(Encoder, Planes);
-    while (th_encode_packetout(Encoder, Frame == Frames - 1 ? 1 : 0, &Packet) > 0)
-      ogg_stream_packetin(&Stream, &Packet);
-    FlushPages(Stream, Out);
-  }
-  ogg_stream_clear(&Stream);
-  th_encode_free(Encoder);
-  return Out;
+  return test_video::EncodeTheoraClip(Frames, {.Width = 32,
+                                               .Height = 32,
+                                               .PictureHeight = 18,
+                                               .Fps = Fps,
+                                               .KeyframeGranuleShift = 4,
+                                               .FrameLuma = [](int Frame) { return 200 - 6 * Frame; }});
 }
 
 bool WritePicture(const fs::path& File, int Width, int Height) {

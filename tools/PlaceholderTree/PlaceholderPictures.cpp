@@ -1,10 +1,14 @@
 #include "tools/PlaceholderTree/PlaceholderPictures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "Platform/Display/Image/Image.h"
 
@@ -57,18 +61,32 @@ platform::Image MakePicture(std::string_view Path) {
 }  // namespace
 
 int WritePlaceholderPictures(const std::set<std::string>& AssetPaths, const std::string& OutputFolder) {
-  int Written = 0;
+  std::vector<std::string> Pictures;
   for (const std::string& Path : AssetPaths) {
-    if (!EndsWith(Path, ".png")) continue;
-    const fs::path File = fs::path(OutputFolder) / Path;
-    std::error_code Error;
-    fs::create_directories(File.parent_path(), Error);
-    if (platform::ImageCodec::SavePngFile(MakePicture(Path), File.string())) {
-      ++Written;
-    } else {
-      std::fprintf(stderr, "placeholder tree: cannot write %s\n", File.c_str());
-    }
+    if (EndsWith(Path, ".png")) Pictures.push_back(Path);
   }
+  // Encoding hundreds of screen-sized PNGs is the tool's whole cost; the pictures are
+  // independent, so each worker takes every n-th one.
+  const unsigned Workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::future<int>> Results;
+  for (unsigned First = 0; First < Workers; ++First) {
+    Results.push_back(std::async(std::launch::async, [&Pictures, &OutputFolder, First, Workers] {
+      int Written = 0;
+      for (size_t Index = First; Index < Pictures.size(); Index += Workers) {
+        const fs::path File = fs::path(OutputFolder) / Pictures[Index];
+        std::error_code Error;
+        fs::create_directories(File.parent_path(), Error);
+        if (platform::ImageCodec::SavePngFile(MakePicture(Pictures[Index]), File.string())) {
+          ++Written;
+        } else {
+          std::fprintf(stderr, "placeholder tree: cannot write %s\n", File.c_str());
+        }
+      }
+      return Written;
+    }));
+  }
+  int Written = 0;
+  for (std::future<int>& Result : Results) Written += Result.get();
   return Written;
 }
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Platform/Core/Log.h"
+#include "Scripts/Manager/InGame/InGameUIManager.h"
+#include "Scripts/Scene/InGameUI/IconUI.h"
 
 BasePuzzleGameScene::BasePuzzleGameScene(std::string NodeName) : BaseGameScene(std::move(NodeName)) {
   bUseMaxFPS = false;
@@ -15,3 +17,13 @@ bool BasePuzzleGameScene::IsClass(std::string_view Name) const {
 std::string BasePuzzleGameScene::GetClass() const { return "BasePuzzleGameScene"; }
 
 void BasePuzzleGameScene::SolvePuzzle() { platform::Log::Line("Solve puzzle called on " + GetName()); }
+
+void BasePuzzleGameScene::ShowHideResetButton(bool bShouldHideResetButton) {
+  InGameUIManager* Interface = RequireInGameUIManager("ShowHideResetButton");
+  IconUI* Icons = Interface != nullptr ? Interface->IconUINode.Get() : nullptr;
+  if (Icons == nullptr) {
+    platform::Log::Line("ERROR: IconUINode == null, " + GetName() + " cannot show or hide the reset button");
+    return;
+  }
+  Icons->ShowHideResetButton(bShouldHideResetButton);
+}

@@ -16,4 +16,8 @@ class BasePuzzleGameScene : public BaseGameScene {
 
   // The trace line only.
   virtual void SolvePuzzle();
+
+ protected:
+  // The icon bar's reset button, for the puzzles a player can set back to their start.
+  void ShowHideResetButton(bool bShouldHideResetButton);
 };

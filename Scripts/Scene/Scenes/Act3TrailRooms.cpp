@@ -1,10 +1,7 @@
 #include "Scripts/Scene/Scenes/Act3TrailRooms.h"
 
 #include "Platform/Core/Log.h"
-#include "Scripts/Components/Media/Skeleton/SkeletonComponent.h"
 #include "Scripts/Controller/Audio/SoundController.h"
-#include "Scripts/Manager/ComponentManager.h"
-#include "Scripts/Scene/AnimationScene/SkeletonScene.h"
 #include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
 #include "Scripts/Scene/Scenes/RoomScript.h"
 
@@ -49,33 +46,6 @@ bool LoadWateringCan(BaseGameScene& Scene, const Vector4QVL& Where) {
   if (!room::IsKey(Scene, "3_WateringCan", "no")) return false;
   room::LoadPicture(Scene, OwnFile(Scene, "wateringcan"), Where, "wateringcan");
   return true;
-}
-
-platform::Ref<SkeletonComponent> LoadSway(BaseGameScene& Scene, const SwaySettings& Settings) {
-  ComponentManager* Factory = Scene.ComponentManagerRef.Get();
-  if (Factory == nullptr) {
-    platform::Log::Line("ERROR: ComponentManagerRef == null, " + Scene.GetName() + " has no " + Settings.FileName);
-    return {};
-  }
-  const platform::Ref<SkeletonComponent> SwayRef = Factory->LoadSkeletonFromConstraints(
-      Scene.GetAssetPath() + Settings.FileName, Settings.Where, &Scene, "branch", Settings.WhichSkeleton);
-  SkeletonComponent* Picture = SwayRef.Get();
-  SkeletonScene* Sway = Picture != nullptr ? Picture->SkeletonNode.Get() : nullptr;
-  if (Sway == nullptr) {
-    platform::Log::Line("ERROR: " + Settings.FileName + " of " + Scene.GetName() + " has no sway");
-    return SwayRef;
-  }
-  Sway->BoneHierarchalRigidity = Settings.BoneRigidity;
-  Sway->bShouldGust = false;
-  if (Factory->ShouldUseSkeleton()) {
-    Sway->RotationMult = Settings.BoneRotationMult;
-  } else {
-    Sway->RotationMult = Settings.FlatRotationMult;
-    Picture->SetupPosition(Settings.FlatPosition, Settings.FlatSize, Settings.FlatPivot);
-    Picture->ResizeComponent();
-  }
-  Picture->StartAnimation();
-  return SwayRef;
 }
 
 }  // namespace act3trail

@@ -23,15 +23,15 @@ void Scene102::Ready() {
   act3trail::LoadSiteView(*this, {.Ladder = room::Box(0.1, 0.25, 0.14, 0.62),
                                   .ZapperOpen = room::Box(0.09, 0.2, 0.15, 0.28),
                                   .Battery = room::Box(0.11, 0.23, 0.13, 0.26)});
-  TreeImage = act3trail::LoadSway(*this, {.FileName = "scene102_tree.png",
-                                          .Where = room::Box(0.71, 0.0, 1.0, 0.8),
-                                          .WhichSkeleton = "Trees/TreeSkeleton_02",
-                                          .BoneRotationMult = 0.06,
-                                          .BoneRigidity = 1.55,
-                                          .FlatRotationMult = 0.375,
-                                          .FlatPosition = {0.94141, 0.5927},
-                                          .FlatSize = {0.465, 0.7},
-                                          .FlatPivot = {0.925, 0.93}});
+  TreeImage = room::LoadSwayingPicture(*this, "scene102_tree.png", room::Box(0.71, 0.0, 1.0, 0.8), "branch",
+                                       {.WhichSkeleton = "Trees/TreeSkeleton_02",
+                                        .RotationMult = 0.06,
+                                        .BoneHierarchalRigidity = 1.55,
+                                        .bShouldGust = false,
+                                        .FlatRotationMult = 0.375,
+                                        .FlatPosition = {0.94141, 0.5927},
+                                        .FlatSize = {0.465, 0.7},
+                                        .FlatPivot = {0.925, 0.93}});
   room::SetAlpha(*this, "branch", 0.0);
   room::FadeComponent(*this, "branch", 1.0, TreeFadeInTime);
 }

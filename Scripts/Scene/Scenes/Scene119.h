@@ -84,7 +84,6 @@ class Scene119 : public BasePuzzleGameScene {
   void SetPiecesToPosition();
   void UpdateAllDialRotations(bool bShouldPlaySound);
   void SaveScene();
-  void ShowHideResetButton(bool bShouldHideResetButton);
 
   void OnDragPieceEnd();
   void OnPieceSnapEnded(int PieceNum);

@@ -306,16 +306,6 @@ void Scene20::SaveScene() {
   PuzzleSaveValues::WriteIntegers(*Store, PieceKeyPrefix, std::vector<int>(PiecePositions.begin(), PiecePositions.end()));
 }
 
-void Scene20::ShowHideResetButton(bool bShouldHideResetButton) {
-  InGameUIManager* Interface = RequireInGameUIManager("ShowHideResetButton");
-  IconUI* Icons = Interface != nullptr ? Interface->IconUINode.Get() : nullptr;
-  if (Icons == nullptr) {
-    Log::Line("ERROR: IconUINode == null, " + GetName() + " cannot show or hide the reset button");
-    return;
-  }
-  Icons->ShowHideResetButton(bShouldHideResetButton);
-}
-
 // Layout
 
 void Scene20::HandleResize() {

@@ -98,7 +98,6 @@ class Scene20 : public BasePuzzleGameScene {
   void PlaceCarrierHandles(const Vector4QVL& CarrierImageBox);
   void OpenCase(bool bShouldPlaySound);
   void SaveScene();
-  void ShowHideResetButton(bool bShouldHideResetButton);
   void SnapPiece(ButtonRectDragComponent& Button, platform::Vec2 Target, double Time);
   // The piece riding the carrier, or -1.
   int GetLatchedPiece() const;

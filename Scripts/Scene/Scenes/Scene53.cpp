@@ -13,7 +13,7 @@
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
 using platform::Ref;
@@ -41,7 +41,7 @@ const PuzzleSound LongSlideSound{"sfx_puzzle_slide_02", 0.5, 1.0};
 // A box of that size whose placement point is the centre: with the pivot (0.5, 0.5) the component
 // stands on the centre and is drawn around it.
 Vector4QVL CentredBox(Vec2 Centre, Vec2 Size) {
-  return scenekit::Box(Centre.x, Centre.y, Centre.x + Size.x, Centre.y + Size.y);
+  return room::Box(Centre.x, Centre.y, Centre.x + Size.x, Centre.y + Size.y);
 }
 
 Vec2 SpokeDirection(int Spoke) {
@@ -227,7 +227,7 @@ void Scene53::KnobIsBack() {
 
 void Scene53::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   PuzzleScreenFrame::OnTweenComplete(Obj, Key);
-  if (Key == PositionKey && scenekit::IsComponent(*this, Obj, KnobID)) KnobIsBack();
+  if (Key == PositionKey && room::IsComponent(*this, Obj, KnobID)) KnobIsBack();
 }
 
 std::vector<int> Scene53::GetEnteredSequence() const {

@@ -17,7 +17,7 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/Scenes/Act1Tunnel.h"
 #include "Scripts/Scene/Scenes/PuzzleSaveValues.h"
-#include "Scripts/Scene/Scenes/SceneKit.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Log;
 using platform::Ref;
@@ -135,14 +135,14 @@ void Scene55::Ready() {
   bUseLowQualityMode = bIsAndroidDevice;
   MaxYarnIndex = bUseLowQualityMode ? 1 : 4;
 
-  bIsMapComplete = scenekit::ReadProgress(*this, "1_MapSolved", "no") != "no";
+  bIsMapComplete = room::ReadKey(*this, "1_MapSolved", "no") != "no";
   if (bIsMapComplete) WriteSavedPlaces();
   const InventoryManager* Store = InventoryManagerRef.Get();
   bIsNormalDifficulty = Store == nullptr || Store->GetValueFromMain("Difficulty").AsInt(0) == 0;
   if (bIsNormalDifficulty) {
     for (int ImageNum = 1; ImageNum <= NumImages; ++ImageNum) {
       WhichHintsHaveBeenSeen[static_cast<size_t>(ImageNum - 1)] =
-          scenekit::ReadProgress(*this, Photos[static_cast<size_t>(ImageNum - 1)].ClueKey, "no") == "yes";
+          room::ReadKey(*this, Photos[static_cast<size_t>(ImageNum - 1)].ClueKey, "no") == "yes";
     }
   }
 
@@ -159,7 +159,7 @@ void Scene55::Ready() {
 
 void Scene55::LoadBasePicture() {
   if (ComponentManager* Factory = ComponentManagerRef.Get()) {
-    Factory->LoadBaseImageByAR(GetAssetPath() + "scene55_base_" + scenekit::GetLanguageName(*this) + ".png",
+    Factory->LoadBaseImageByAR(GetAssetPath() + "scene55_base_" + room::GetLanguageName(*this) + ".png",
                                ScreenManager::VisibleAR, Ref<Base2D>(this), "Base", {0.0, 0.0}, "back");
   }
 }
@@ -195,7 +195,7 @@ void Scene55::LoadImage(int ImageNum) {
   if (Button == nullptr) return;
   Button->bShouldBringToFront = false;
   if (CheckIfImageIsSolved(ImageNum, 0.5, true) || bIsMapComplete) LockImageButton(ImageNum);
-  Button->SetupRectBounds(scenekit::Box(BoundsLeft, BoundsTop, BoundsRight, BoundsBottom));
+  Button->SetupRectBounds(room::Box(BoundsLeft, BoundsTop, BoundsRight, BoundsBottom));
   // The shadow goes first so that it lies beneath the photo.
   if (Shadow != nullptr) {
     Button->AddChildComponent(Ref<BaseComponent>(Shadow));
@@ -412,7 +412,7 @@ int Scene55::GetNextImageForHint() const {
     bAnyMisplaced = true;
     // The report's key as it reads now, not as at set-up.
     const char* ClueKey = Photos[static_cast<size_t>(ImageNum - 1)].ClueKey;
-    if (scenekit::ReadProgress(*this, ClueKey, "no") == "yes") return ImageNum;
+    if (room::ReadKey(*this, ClueKey, "no") == "yes") return ImageNum;
   }
   return bAnyMisplaced ? -1 : 0;
 }
@@ -545,7 +545,7 @@ void Scene55::Process(double Delta) {
 void Scene55::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   PuzzleScreenFrame::OnTweenComplete(Obj, Key);
   if (Key == PositionKey && bIsAnimatingPictureForHint && HintImage > 0 &&
-      scenekit::IsComponent(*this, Obj, ImageID(HintImage))) {
+      room::IsComponent(*this, Obj, ImageID(HintImage))) {
     EndHintMove();
   }
 }

@@ -26,15 +26,15 @@ void Scene95::Ready() {
   if (room::IsKey(*this, "3_GarbageCan", "open")) {
     room::LoadPicture(*this, "scene95_garbagecan_open.png", room::Box(0.05, 0.5, 0.12, 0.6), "garbagecan_open");
   }
-  BranchImage = act3trail::LoadSway(*this, {.FileName = "scene95_branch.png",
-                                            .Where = room::Box(-0.02, 0.0, 0.86, 0.245),
-                                            .WhichSkeleton = "Trees/BranchSkeleton_01",
-                                            .BoneRotationMult = 0.0575,
-                                            .BoneRigidity = 2.0,
-                                            .FlatRotationMult = 0.35,
-                                            .FlatPosition = {-0.02, 0.1},
-                                            .FlatSize = {0.88, 0.245},
-                                            .FlatPivot = {0.0, 0.5}});
+  BranchImage = room::LoadSwayingPicture(*this, "scene95_branch.png", room::Box(-0.02, 0.0, 0.86, 0.245), "branch",
+                                         {.WhichSkeleton = "Trees/BranchSkeleton_01",
+                                          .RotationMult = 0.0575,
+                                          .BoneHierarchalRigidity = 2.0,
+                                          .bShouldGust = false,
+                                          .FlatRotationMult = 0.35,
+                                          .FlatPosition = {-0.02, 0.1},
+                                          .FlatSize = {0.88, 0.245},
+                                          .FlatPivot = {0.0, 0.5}});
 }
 
 // Once per game, and only where the platform offers it; its answer is the platform's business.

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ogg/ogg.h>
-#include <theora/theoraenc.h>
-
 #include <cstring>
 
 #include "Platform/Core/Log.h"
@@ -12,6 +9,7 @@
 #include "Platform/Display/Render/RecordingCanvas.h"
 #include "Platform/Display/Video/TheoraStream.h"
 #include "tests/Platform/Display/DisplayTest.h"
+#include "tests/VideoSupport/TheoraClip.h"
 
 namespace display_tests {
 namespace {
@@ -21,49 +19,14 @@ using namespace platform;
 // Luma of frame i of the test video: each frame a flat grey of its own.
 int FrameLuma(int frame) { return 40 + 9 * frame; }
 
-void AppendPages(ogg_stream_state& stream, std::string& out) {
-  ogg_page page;
-  while (ogg_stream_flush(&stream, &page)) {
-    out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
-    out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
-  }
-}
-
 // A tiny Ogg Theora file: 32 x 32 pixels at the given rate, `frames` flat grey frames.
 std::string EncodeVideo(int frames, int fps) {
-  th_info info;
-  th_info_init(&info);
-  info.frame_width = info.pic_width = 32;
-  info.frame_height = info.pic_height = 32;
-  info.fps_numerator = static_cast<ogg_uint32_t>(fps);
-  info.fps_denominator = 1;
-  info.pixel_fmt = TH_PF_420;
-  info.quality = 48;
-  info.keyframe_granule_shift = 3;
-  th_enc_ctx* encoder = th_encode_alloc(&info);
-  th_info_clear(&info);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 42);
-  std::string out;
-  th_comment comment;
-  th_comment_init(&comment);
-  ogg_packet packet;
-  while (th_encode_flushheader(encoder, &comment, &packet) > 0) ogg_stream_packetin(&stream, &packet);
-  th_comment_clear(&comment);
-  AppendPages(stream, out);
-
-  std::vector<unsigned char> luma(32 * 32), chroma(16 * 16, 128);
-  for (int frame = 0; frame < frames; ++frame) {
-    std::memset(luma.data(), FrameLuma(frame), luma.size());
-    th_ycbcr_buffer planes = {{32, 32, 32, luma.data()}, {16, 16, 16, chroma.data()}, {16, 16, 16, chroma.data()}};
-    th_encode_ycbcr_in(encoder, planes);
-    while (th_encode_packetout(encoder, frame == frames - 1, &packet) > 0) ogg_stream_packetin(&stream, &packet);
-    AppendPages(stream, out);  // a page per frame, as muxers interleaving sound write them
-  }
-  AppendPages(stream, out);
-  ogg_stream_clear(&stream);
-  th_encode_free(encoder);
-  return out;
+  return test_video::EncodeTheoraClip(frames, {.Width = 32,
+                                               .Height = 32,
+                                               .Fps = fps,
+                                               .Quality = 48,
+                                               .KeyframeGranuleShift = 3,
+                                               .FrameLuma = FrameLuma});
 }
 
 // The grey the shown frame has (the luma turned to RGB by the studio-range conversion).

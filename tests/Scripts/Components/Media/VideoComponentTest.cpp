@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <ogg/ogg.h>
-#include <theora/theoraenc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,53 +15,13 @@
 #include "Scripts/Components/General/EmptyComponent.h"
 #include "Scripts/Components/Media/Video/VideoComponent.h"
 #include "tests/Scripts/Components/ComponentTest.h"
+#include "tests/VideoSupport/TheoraClip.h"
 
 using component_tests::ExpectBox;
 using component_tests::ExpectPoint;
 using platform::Vec2;
 
 namespace {
-
-void AppendPages(ogg_stream_state& Stream, std::string& Out) {
-  ogg_page Page;
-  while (ogg_stream_flush(&Stream, &Page)) {
-    Out.append(reinterpret_cast<const char*>(Page.header), static_cast<size_t>(Page.header_len));
-    Out.append(reinterpret_cast<const char*>(Page.body), static_cast<size_t>(Page.body_len));
-  }
-}
-
-// A tiny Ogg Theora clip of 16 x 16 grey frames at 10 frames per second.
-std::string EncodeClip(int Frames) {
-  th_info Info;
-  th_info_init(&Info);
-  Info.frame_width = Info.pic_width = 16;
-  Info.frame_height = Info.pic_height = 16;
-  Info.fps_numerator = 10;
-  Info.fps_denominator = 1;
-  Info.pixel_fmt = TH_PF_420;
-  Info.quality = 32;
-  th_enc_ctx* Encoder = th_encode_alloc(&Info);
-  th_info_clear(&Info);
-  ogg_stream_state Stream;
-  ogg_stream_init(&Stream, 7);
-  std::string Out;
-  th_comment Comment;
-  th_comment_init(&Comment);
-  ogg_packet Packet;
-  while (th_encode_flushheader(Encoder, &Comment, &Packet) > 0) ogg_stream_packetin(&Stream, &Packet);
-  th_comment_clear(&Comment);
-  AppendPages(Stream, Out);
-  std::vector<unsigned char> Luma(16 * 16, 120), Chroma(8 * 8, 128);
-  for (int Frame = 0; Frame < Frames; ++Frame) {
-    th_ycbcr_buffer Planes = {{16, 16, 16, Luma.data()}, {8, 8, 8, Chroma.data()}, {8, 8, 8, Chroma.data()}};
-    th_encode_ycbcr_in(Encoder, Planes);
-    while (th_encode_packetout(Encoder, Frame == Frames - 1, &Packet) > 0) ogg_stream_packetin(&Stream, &Packet);
-    AppendPages(Stream, Out);
-  }
-  ogg_stream_clear(&Stream);
-  th_encode_free(Encoder);
-  return Out;
-}
 
 class VideoComponentTest : public component_tests::ComponentTest {
  protected:
@@ -76,7 +34,7 @@ class VideoComponentTest : public component_tests::ComponentTest {
   static std::string WriteClip() {
     const std::filesystem::path File = std::filesystem::path(platform::AssetTree::Root()) / "Assets/Video/clip.ogv";
     std::filesystem::create_directories(File.parent_path());
-    std::ofstream(File, std::ios::binary) << EncodeClip(5);
+    std::ofstream(File, std::ios::binary) << test_video::EncodeTheoraClip(5, {.FrameLuma = [](int) { return 120; }});
     return "Assets/Video/clip.ogv";
   }
 };

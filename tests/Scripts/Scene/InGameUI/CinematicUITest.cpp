@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <ogg/ogg.h>
-#include <theora/theoraenc.h>
 
 #include <cmath>
 #include <filesystem>
@@ -32,53 +30,13 @@
 #include "Scripts/Scene/InGameUI/ObjectiveUI.h"
 #include "tests/Scripts/Components/ComponentTest.h"
 #include "tests/Scripts/Scene/SceneTestFixture.h"
+#include "tests/VideoSupport/TheoraClip.h"
 
 namespace scene_tests {
 namespace {
 
 using component_tests::ExpectBox;
 using platform::Vec2;
-
-void AppendPages(ogg_stream_state& Stream, std::string& Out) {
-  ogg_page Page;
-  while (ogg_stream_flush(&Stream, &Page) != 0) {
-    Out.append(reinterpret_cast<const char*>(Page.header), static_cast<size_t>(Page.header_len));
-    Out.append(reinterpret_cast<const char*>(Page.body), static_cast<size_t>(Page.body_len));
-  }
-}
-
-// An Ogg Theora clip of 16 x 16 grey frames at 10 frames per second.
-std::string EncodeClip(int Frames) {
-  th_info Info;
-  th_info_init(&Info);
-  Info.frame_width = Info.pic_width = 16;
-  Info.frame_height = Info.pic_height = 16;
-  Info.fps_numerator = 10;
-  Info.fps_denominator = 1;
-  Info.pixel_fmt = TH_PF_420;
-  Info.quality = 32;
-  th_enc_ctx* Encoder = th_encode_alloc(&Info);
-  th_info_clear(&Info);
-  ogg_stream_state Stream;
-  ogg_stream_init(&Stream, 3);
-  std::string Out;
-  th_comment Comment;
-  th_comment_init(&Comment);
-  ogg_packet Packet;
-  while (th_encode_flushheader(Encoder, &Comment, &Packet) > 0) ogg_stream_packetin(&Stream, &Packet);
-  th_comment_clear(&Comment);
-  AppendPages(Stream, Out);
-  std::vector<unsigned char> Luma(16 * 16, 90), Chroma(8 * 8, 128);
-  for (int Frame = 0; Frame < Frames; ++Frame) {
-    th_ycbcr_buffer Planes = {{16, 16, 16, Luma.data()}, {8, 8, 8, Chroma.data()}, {8, 8, 8, Chroma.data()}};
-    th_encode_ycbcr_in(Encoder, Planes);
-    while (th_encode_packetout(Encoder, Frame == Frames - 1 ? 1 : 0, &Packet) > 0) ogg_stream_packetin(&Stream, &Packet);
-    AppendPages(Stream, Out);
-  }
-  ogg_stream_clear(&Stream);
-  th_encode_free(Encoder);
-  return Out;
-}
 
 // A box given in fractions of the window.
 Vector4QVL OfWindow(Vec2 Window, const Vector4QVL& Fractions) {
@@ -289,7 +247,7 @@ TEST_F(CinematicUITest, TheLastCinematicCannotBeSkippedClearsTheGameAndEndsInThe
 TEST_F(CinematicUITest, TheSoundTrackPlaysAtItsShareOfTheSoundVolumeAndFollowsTheVideoOnce) {
   const std::filesystem::path Clip = std::filesystem::path(platform::AssetTree::Root()) / "Assets/Videos/cinematic_04.ogv";
   std::filesystem::create_directories(Clip.parent_path());
-  std::ofstream(Clip, std::ios::binary) << EncodeClip(10);
+  std::ofstream(Clip, std::ios::binary) << test_video::EncodeTheoraClip(10);
   AddSound("Audio/Cinematic/cinematic_04.mp3", 3.0);
   PrepareContinuedGame(87);
   InventoryManager{}.SetValueInConfig("SoundVolume", 0.8);
