@@ -4,7 +4,9 @@
 
 #include "Platform/Core/Log.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
+#include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/InGameUI/IconUI.h"
+#include "Scripts/Scene/Scenes/PuzzleSaveValues.h"
 
 BasePuzzleGameScene::BasePuzzleGameScene(std::string NodeName) : BaseGameScene(std::move(NodeName)) {
   bUseMaxFPS = false;
@@ -26,4 +28,13 @@ void BasePuzzleGameScene::ShowHideResetButton(bool bShouldHideResetButton) {
     return;
   }
   Icons->ShowHideResetButton(bShouldHideResetButton);
+}
+
+void BasePuzzleGameScene::SavePuzzleIntegers(std::string_view Prefix, const std::vector<int>& Values, int FirstNumber) {
+  InventoryManager* Store = InventoryManagerRef.Get();
+  if (Store == nullptr) {
+    platform::Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " cannot save its state");
+    return;
+  }
+  PuzzleSaveValues::WriteIntegers(*Store, Prefix, Values, FirstNumber);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
 
@@ -18,6 +19,8 @@ class BasePuzzleGameScene : public BaseGameScene {
   virtual void SolvePuzzle();
 
  protected:
+  // Writes "<Prefix><FirstNumber>" onwards in one batch (one write of the puzzle file).
+  void SavePuzzleIntegers(std::string_view Prefix, const std::vector<int>& Values, int FirstNumber = 1);
   // The icon bar's reset button, for the puzzles a player can set back to their start.
   void ShowHideResetButton(bool bShouldHideResetButton);
 };

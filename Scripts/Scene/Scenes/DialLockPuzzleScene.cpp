@@ -90,12 +90,7 @@ void DialLockPuzzleScene::ShowDialValue(int Dial) {
 }
 
 void DialLockPuzzleScene::SaveDials() {
-  InventoryManager* Store = InventoryManagerRef.Get();
-  if (Store == nullptr) {
-    Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " cannot save its dials");
-    return;
-  }
-  PuzzleSaveValues::WriteIntegers(*Store, Lock.KeyPrefix, DialNums);
+  SavePuzzleIntegers(Lock.KeyPrefix, DialNums);
 }
 
 void DialLockPuzzleScene::TapDial(const std::string& ComponentID) {

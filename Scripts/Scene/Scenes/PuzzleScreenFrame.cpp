@@ -82,15 +82,6 @@ std::vector<int> PuzzleScreenFrame::LoadPuzzleIntegers(std::string_view Prefix, 
   return Saved.Values;
 }
 
-void PuzzleScreenFrame::SavePuzzleIntegers(std::string_view Prefix, const std::vector<int>& Values, int FirstNumber) {
-  InventoryManager* Store = InventoryManagerRef.Get();
-  if (Store == nullptr) {
-    Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " cannot save its state");
-    return;
-  }
-  PuzzleSaveValues::WriteIntegers(*Store, Prefix, Values, FirstNumber);
-}
-
 void PuzzleScreenFrame::PlayPuzzleSound(const PuzzleSound& Sound) {
   if (Sound.Name.empty()) return;
   PlaySound(Sound.Name, Sound.Volume, false, 0.0, Sound.Pitch);

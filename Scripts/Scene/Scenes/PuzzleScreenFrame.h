@@ -73,8 +73,6 @@ class PuzzleScreenFrame : public BasePuzzleGameScene {
   // layout, with one error line naming the key.
   std::vector<int> LoadPuzzleIntegers(std::string_view Prefix, const std::vector<int>& StartValues, int Min, int Max,
                                       std::optional<int> MissingValue = std::nullopt, int FirstNumber = 1);
-  // Writes "<Prefix><FirstNumber>" onwards in one batch (one write of the puzzle file).
-  void SavePuzzleIntegers(std::string_view Prefix, const std::vector<int>& Values, int FirstNumber = 1);
 
   void PlayPuzzleSound(const PuzzleSound& Sound);
   // After Delay seconds, unless the scene is deleted by then.

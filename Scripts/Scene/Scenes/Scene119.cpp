@@ -210,12 +210,7 @@ void Scene119::ExecuteOnLeaveScene() {
 }
 
 void Scene119::SaveScene() {
-  InventoryManager* Store = InventoryManagerRef.Get();
-  if (Store == nullptr) {
-    Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " cannot save its pieces");
-    return;
-  }
-  PuzzleSaveValues::WriteIntegers(*Store, PieceKeyPrefix, std::vector<int>(PiecePositions.begin(), PiecePositions.end()));
+  SavePuzzleIntegers(PieceKeyPrefix, {PiecePositions.begin(), PiecePositions.end()});
 }
 
 // Building

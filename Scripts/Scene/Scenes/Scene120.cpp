@@ -146,13 +146,7 @@ SavedPuzzleValues Scene120::ReadPieceRotations(const SaveDictionary& PuzzleStore
 }
 
 void Scene120::SaveScene() {
-  InventoryManager* Store = InventoryManagerRef.Get();
-  if (Store == nullptr) {
-    Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " cannot save its tiles");
-    return;
-  }
-  PuzzleSaveValues::WriteIntegers(*Store, PieceKeyPrefix, std::vector<int>(PieceRotations.begin(), PieceRotations.end()),
-                                  0);
+  SavePuzzleIntegers(PieceKeyPrefix, {PieceRotations.begin(), PieceRotations.end()}, 0);
 }
 
 // Entry and leave

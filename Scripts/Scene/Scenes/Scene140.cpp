@@ -128,12 +128,7 @@ void Scene140::Ready() {
 
 void Scene140::ExecuteOnLeaveScene() {
   BasePuzzleGameScene::ExecuteOnLeaveScene();
-  InventoryManager* Store = InventoryManagerRef.Get();
-  if (Store == nullptr) {
-    Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " cannot save its pins");
-    return;
-  }
-  PuzzleSaveValues::WriteIntegers(*Store, PinKeyPrefix, std::vector<int>(CurrDialVals.begin(), CurrDialVals.end()));
+  SavePuzzleIntegers(PinKeyPrefix, {CurrDialVals.begin(), CurrDialVals.end()});
 }
 
 void Scene140::LoadPins() {

@@ -298,12 +298,7 @@ void Scene20::ExecuteOnLeaveScene() {
 }
 
 void Scene20::SaveScene() {
-  InventoryManager* Store = InventoryManagerRef.Get();
-  if (Store == nullptr) {
-    Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " cannot save its pieces");
-    return;
-  }
-  PuzzleSaveValues::WriteIntegers(*Store, PieceKeyPrefix, std::vector<int>(PiecePositions.begin(), PiecePositions.end()));
+  SavePuzzleIntegers(PieceKeyPrefix, {PiecePositions.begin(), PiecePositions.end()});
 }
 
 // Layout

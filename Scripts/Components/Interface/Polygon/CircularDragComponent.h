@@ -1,25 +1,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "Scripts/Components/Interface/Polygon/CircularShape.h"
 #include "Scripts/Components/Interface/Polygon/PolygonDragComponent.h"
 
 // A polygon drag area whose shape is a regular polygon of NumSteps sides around its node.
-class CircularDragComponent : public PolygonDragComponent {
+class CircularDragComponent : public CircularShape<PolygonDragComponent> {
  public:
   static constexpr const char* NodePrefix = "CircleDrag_";
 
-  CircularDragComponent(platform::Ref<Base2D> Screen, DragHandler Handler, const std::string& ID);
-
-  // Position placement: the centre as a relative point, the radius as a fraction of the virtual
-  // width. Places nothing.
-  void SetupPositionOfCircle(platform::Vec2 Centre, double Radius);
-  // The circle in pixels; screens that place it themselves call this on every resize.
-  void SetSizeAndPositionOfCircle(platform::Vec2 Point, double Radius);
-
-  int NumSteps = 32;
-  double CircleRadius = 0.0;
-
- protected:
-  void LayOutShape(bool bShouldUpdatePosition, bool bShouldUpdateScale) override;
+  CircularDragComponent(platform::Ref<Base2D> Screen, DragHandler Handler, const std::string& ID)
+      : CircularShape(NodePrefix, std::move(Screen), std::move(Handler), ID) {}
 };
