@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 
 #include "Platform/Audio/AudioSystem.h"
@@ -86,6 +87,22 @@ Base2D* AsScreen(const platform::Ref<Screen>& Node) {
 
 }  // namespace
 
+// Tables
+
+Walkthrough Joined(std::initializer_list<Walkthrough> Parts) {
+  Walkthrough Steps;
+  for (const Walkthrough& Part : Parts) Steps.insert(Steps.end(), Part.begin(), Part.end());
+  return Steps;
+}
+
+Walkthrough BackThrough(std::initializer_list<int> Scenes) {
+  Walkthrough Steps;
+  for (auto From = Scenes.begin(); From != Scenes.end() && std::next(From) != Scenes.end(); ++From) {
+    Steps.push_back({*From, Back(), {InScene(*std::next(From))}});
+  }
+  return Steps;
+}
+
 // Actions and checks
 
 Action Tap(const std::string& ComponentID) {
@@ -96,6 +113,18 @@ Action TapAt(const std::string& ComponentID, double FractionX, double FractionY)
   std::ostringstream Text;
   Text << "tap " << ComponentID << " at (" << FractionX << ", " << FractionY << ")";
   return {Text.str(), [=](Player& Game) { return Game.TapComponent(ComponentID, {FractionX, FractionY}); }};
+}
+
+Action TapTimes(const std::string& ComponentID, int Times, double Pause) {
+  std::ostringstream Text;
+  Text << "tap " << ComponentID << " " << Times << " times, " << Pause << " s apart";
+  return {Text.str(), [=](Player& Game) {
+            for (int Count = 0; Count < Times; ++Count) {
+              if (std::string Problem = Game.TapComponent(ComponentID); !Problem.empty()) return Problem;
+              Game.WaitSeconds(Pause);
+            }
+            return std::string();
+          }};
 }
 
 Action Back() {
@@ -385,9 +414,16 @@ std::string Player::WhyNotUsable(const std::string& ComponentID) const {
          << ")";
     return Text.str();
   }
-  if (Found.Screen == CurrentScene()) {
-    const BaseLevel* Current = Level();
-    if (Current->SceneManagerNode->IsTransitioning()) return ComponentID + "'s scene is in a transition";
+  // The scene's hotspots and the icons (back arrow, home, camera) are refused while scenes
+  // change, a scene holds them or runs a sequence of its own; a player waits for it to settle.
+  const InGameUIManager* UI = Interface();
+  const bool bNeedsSettledScene =
+      Found.Screen == CurrentScene() || (UI != nullptr && Found.Screen == AsScreen(UI->IconUINode));
+  if (bNeedsSettledScene && Level()->SceneManagerNode->IsTransitioning()) {
+    return ComponentID + " waits for the scene transition";
+  }
+  if (bNeedsSettledScene && CurrentScene() != nullptr && CurrentScene()->bManuallyLockScene) {
+    return ComponentID + " waits for the scene's own sequence";
   }
   return "";
 }

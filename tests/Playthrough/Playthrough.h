@@ -10,6 +10,7 @@
 //   Tap(ID)              a tap at the on-screen centre of a component, found by ID in the shown
 //                        screens: an open window or prompt, the current scene, the icon bar, the
 //                        inventory, the home menu. TapAt(ID, x, y) taps at fractions of its box.
+//   TapTimes(ID, n, s)   n taps, s seconds apart (dials and pins that turn between taps).
 //   Back()               the icon bar's back arrow.
 //   DragFromTo(ID, ID)   a drag between the centres of two components (puzzle pieces).
 //   Drop(item, ID)       an inventory item dragged onto a component, the inventory scrolled by its
@@ -68,8 +69,14 @@ struct Step {
 };
 using Walkthrough = std::vector<Step>;
 
+// The parts one after the other, so that a table can hold generated runs of rows.
+Walkthrough Joined(std::initializer_list<Walkthrough> Parts);
+// The back arrow from each scene to the next: {40, 30, 27} walks 40 to 30 to 27.
+Walkthrough BackThrough(std::initializer_list<int> Scenes);
+
 Action Tap(const std::string& ComponentID);
 Action TapAt(const std::string& ComponentID, double FractionX, double FractionY);
+Action TapTimes(const std::string& ComponentID, int Times, double Pause);
 Action Back();
 Action DragFromTo(const std::string& FromID, const std::string& ToID);
 Action Drop(const std::string& ItemName, const std::string& TargetID);

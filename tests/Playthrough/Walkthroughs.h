@@ -8,5 +8,8 @@ namespace playthrough {
 
 // From the end of the opening cinematic to the arrival at the ranger station.
 Walkthrough Act0Walkthrough();
+// From the station's car park through the station, the blackout and the tunnel to the drive away
+// in the ranger truck.
+Walkthrough Act1Walkthrough();
 
 }  // namespace playthrough
