@@ -21,9 +21,9 @@ Check TutorialAt(const std::string& Step) {
 
 Walkthrough Act0Walkthrough() {
   return {
-      // The opening film, then the bedroom with the opening messages and the tutorial, accepted
-      // and read to its end.
-      {AnyScene, SkipCinematic(), {InScene(1), MainIs("Starting", false)}},
+      // The opening film watched to its end, then the bedroom with the opening messages and the
+      // tutorial, accepted and read to its end.
+      {AnyScene, WatchCinematic(), {InScene(1), MainIs("Starting", false)}},
       {1, Tap("PromptButton1"), {TutorialAt("inventory")}},
       {1, Tap("PromptButton1"), {TutorialAt("combine")}},
       {1, Tap("PromptButton1"), {TutorialAt("objective")}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -42,6 +43,7 @@
 #include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
 #include "Scripts/Scene/InGameUI/PromptTooltipUI.h"
 #include "Scripts/Scene/Scenes/AllSceneScripts.h"
+#include "tests/VideoSupport/TheoraClip.h"
 
 namespace playthrough {
 
@@ -78,6 +80,25 @@ void WriteInterfacePictureIfMissing(const std::string& AssetRoot, std::string_vi
   platform::Image Picture(InterfacePictureSize, InterfacePictureSize);
   std::fill(Picture.Pixels.begin(), Picture.Pixels.end(), uint8_t{160});
   platform::ImageCodec::SavePngFile(Picture, File.string());
+}
+
+// Each cinematic a short generated clip, so that films play, end and can be skipped as in the
+// game: 10 seconds of flat frames darkening.
+constexpr int CinematicCount = 5;
+constexpr int ClipFrames = 40;
+constexpr int ClipFps = 4;
+
+void WriteCinematicClips(const std::string& AssetRoot) {
+  const std::string Clip = test_video::EncodeTheoraClip(
+      ClipFrames, {.Width = 32, .Height = 32, .PictureHeight = 18, .Fps = ClipFps, .FrameLuma = [](int Frame) {
+                     return 200 - 4 * Frame;
+                   }});
+  for (int Cinematic = 1; Cinematic <= CinematicCount; ++Cinematic) {
+    const fs::path File = fs::path(AssetRoot) / ("Assets/Videos/cinematic_0" + std::to_string(Cinematic) + ".ogv");
+    std::error_code Error;
+    fs::create_directories(File.parent_path(), Error);
+    std::ofstream(File, std::ios::binary).write(Clip.data(), static_cast<std::streamsize>(Clip.size()));
+  }
 }
 
 template <class Screen>
@@ -219,10 +240,11 @@ Check InLevel(const std::string& LevelName) {
 
 void Player::SetUp() {
   HeadlessTest::SetUp();
-  // No asset tree but the interface's stand-in pictures: sounds, videos, fonts and scene
-  // pictures are missing.
+  // No asset tree but the interface's stand-in pictures and the cinematics' clips: sounds, fonts
+  // and scene pictures are missing.
   const std::string AssetRoot = DataFolder() + "-assets";
   fs::create_directories(fs::path(AssetRoot) / InterfaceFolder);
+  WriteCinematicClips(AssetRoot);
   platform::AssetTree::SetRootForTests(AssetRoot);
   platform::AssetTree::SetLookupObserver(
       [AssetRoot](std::string_view AssetPath) { WriteInterfacePictureIfMissing(AssetRoot, AssetPath); });

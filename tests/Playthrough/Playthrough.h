@@ -25,7 +25,10 @@
 // Checks (each given a few seconds of game time to come true):
 //   InScene(n), Holds(item), Lacks(item), MainIs(key, value), OnDisk(key, value), InLevel(name).
 //
-// A failing step stops its table with the step's number, its row and what was on screen.
+// The game runs without its asset tree: the interface gets flat stand-in pictures (its buttons
+// take their sizes from them) and each cinematic a short generated clip; scene pictures, sounds
+// and fonts are missing. A failing step stops its table with the step's number, its row and what
+// was on screen.
 
 #include <functional>
 #include <initializer_list>
