@@ -113,6 +113,7 @@ void InGameUIManager::DisableInteractionOfAllInGameComponents() {
   }
   // The inventory's arrows stay usable.
   if (InventoryUI* Inventory = InventoryUINode.Get()) {
+    Inventory->ItemDrag.EndDragsForLock();
     Inventory->DisableInteractionOfComponents({"InventoryArrowUp", "InventoryArrowDown"});
   } else {
     Log::Line("ERROR: InventoryUINode == null in DisableInteractionOfAllInGameComponents");

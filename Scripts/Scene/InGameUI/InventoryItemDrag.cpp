@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Log.h"
 #include "Scripts/Components/General/BaseComponent.h"
+#include "Scripts/Components/Interface/Rect/ButtonRectDragComponent.h"
 #include "Scripts/Level/BaseLevel.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
@@ -40,6 +41,23 @@ void InventoryItemDrag::DragItem(const std::string& ComponentID, const std::stri
     EndDrag(Slot);
   } else {
     Log::Line("ERROR: DragItem got the unknown event " + EventID);
+  }
+}
+
+void InventoryItemDrag::EndDragsForLock() {
+  for (int Slot = 0; Slot < InventoryUI::InventorySize; ++Slot) {
+    auto* Button = dynamic_cast<ButtonRectDragComponent*>(
+        Panel.GetComponentByName(std::string(SlotButtonPrefix) + std::to_string(Slot)));
+    // A release being handled has already let go of its finger.
+    if (Button == nullptr || Button->NumDraggingFingers == 0) continue;
+    Button->ResetAllDragData();
+    if (Panel.bShouldMoveDraggingItem && Slot == Panel.DraggingItemIndex) {
+      Panel.SetMinTargetFPS();
+      ClearDrag(Slot);
+    } else {
+      // A refused drag moved the button, and any picture tethered to it, all the same.
+      Panel.SetPositionOfItem(Slot);
+    }
   }
 }
 
@@ -88,7 +106,7 @@ void InventoryItemDrag::EndDrag(int Slot) {
   }
   const int GlobalItemIndex = Panel.GlobalDraggingItemIndex;
   Panel.SetMinTargetFPS();
-  // A lock that came during the drag allows no drop and no tap, but the item still goes home.
+  // A lock that did not reach the slot buttons allows no drop and no tap; the item goes home.
   if (!Panel.IsInventoryLocked() && !RouteRelease(Slot, GlobalItemIndex)) return;
   ClearDrag(Slot);
 }

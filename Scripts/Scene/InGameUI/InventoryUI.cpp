@@ -561,6 +561,7 @@ void InventoryUI::DeselectItem() {
 
 void InventoryUI::LockInventory() {
   bManuallyLockInventory = true;
+  ItemDrag.EndDragsForLock();
   if (ButtonRectTextureComponent* Combine = CombineButton.Get()) Combine->LockInteraction();
   for (int Slot = 0; Slot < InventorySize; ++Slot) {
     if (ButtonRectDragComponent* Button = GetItemButton(Slot)) {
@@ -613,6 +614,7 @@ void InventoryUI::InventoryArrow(const std::string& ComponentID) {
 }
 
 void InventoryUI::LockPanelForSlide() {
+  ItemDrag.EndDragsForLock();
   for (int Slot = 0; Slot < InventorySize; ++Slot) {
     if (ButtonRectDragComponent* Button = GetItemButton(Slot)) Button->RemoveAllTetheredComponents();
   }
