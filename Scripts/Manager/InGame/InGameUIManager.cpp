@@ -114,7 +114,7 @@ void InGameUIManager::DisableInteractionOfAllInGameComponents() {
   }
   // The inventory's arrows stay usable.
   if (InventoryUI* Inventory = InventoryUINode.Get()) {
-    Inventory->ItemDrag.EndDragsForLock();
+    Inventory->EndDragsForLock();
     Inventory->DisableInteractionOfComponents({"InventoryArrowUp", "InventoryArrowDown"});
   } else {
     Log::Line("ERROR: InventoryUINode == null in DisableInteractionOfAllInGameComponents");

@@ -75,7 +75,7 @@ void InventoryItemDrag::StartDrag(int Slot) {
   const int GlobalItemIndex = Panel.ConvertToGlobalInventoryIndex(Slot);
   const CombineUI* Window = GetCombineWindow();
   const bool bIsInWindow = Window != nullptr && Window->bIsWindowOpen &&
-                           Panel.CombineLink.CheckInventoryImageForCombineItems(GlobalItemIndex);
+                           Panel.CheckInventoryImageForCombineItems(GlobalItemIndex);
   // A refused drag keeps no dragged slot, so the selection the scene sees stays the highlighted one.
   if (GlobalItemIndex < 0 || bIsInWindow) {
     Panel.DraggingItemIndex = -1;
@@ -170,15 +170,15 @@ void InventoryItemDrag::HandleCombineRelease(int GlobalItemIndex, bool bIsTap, V
   const std::string ItemName = Panel.GetItemNameAtIndex(GlobalItemIndex);
   if (Panel.bDidMoveDragItem && Window->QueryItemRectButtonHit(DropPoint)) {
     Window->HandleItemDragEvent(ItemName);
-    Panel.CombineLink.SetInventoryImageAlphasForCombineItems(Panel.TopMostItemIndex, true);
+    Panel.SetInventoryImageAlphasForCombineItems(Panel.TopMostItemIndex, true);
     return;
   }
   // A drag that went far and missed the quadrants only brings the item back.
   if (Panel.bDidMoveDragItem && !bIsTap) return;
-  if (Panel.CombineLink.CheckInventoryImageForCombineItems(GlobalItemIndex)) return;
+  if (Panel.CheckInventoryImageForCombineItems(GlobalItemIndex)) return;
   if (!Window->AddItemToCombinePositions(ItemName)) return;
-  Panel.CombineLink.SetAlphaForCombineInventoryImage("ItemImage_" + std::to_string(GlobalItemIndex), true);
-  Panel.CombineLink.SetInteractionOfButtonsForCombine();
+  Panel.SetAlphaForCombineInventoryImage("ItemImage_" + std::to_string(GlobalItemIndex), true);
+  Panel.SetInteractionOfButtonsForCombine();
 }
 
 void InventoryItemDrag::ClearDrag(int Slot) {

@@ -291,16 +291,16 @@ TEST_F(ItemDragTest, ARefusedDragLeavesTheHighlightedItemSelected) {
   Tap(SlotCentre(0));
   ASSERT_EQ(Quadrants()[0], "item_carkeys");
   // Its button is disabled; the handler refuses such a drag all the same.
-  Inventory().ItemDrag.DragItem("ItemButton_0", "start", {});
+  Inventory().DragItem("ItemButton_0", "start", {});
   EXPECT_EQ(Inventory().DraggingItemIndex, -1);
-  Inventory().ItemDrag.DragItem("ItemButton_0", "end", {});
+  Inventory().DragItem("ItemButton_0", "end", {});
   CloseWindow();
   Tap(SlotCentre(1));
   Tap(OlderOnly());
   EXPECT_EQ(SeenItems, std::vector<std::optional<std::string>>{"item_map"});
 
   platform::Log::ClearCaptured();
-  Inventory().ItemDrag.DragItem("InventoryButton", "start", {});
+  Inventory().DragItem("InventoryButton", "start", {});
   EXPECT_EQ(CountLog("ERROR: DragItem got the unknown button InventoryButton"), 1u);
 }
 
