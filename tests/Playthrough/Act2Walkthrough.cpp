@@ -1,0 +1,107 @@
+#include <string>
+
+#include "tests/Playthrough/Walkthroughs.h"
+
+namespace playthrough {
+
+Walkthrough Act2Walkthrough() {
+  return Joined({
+      {
+        // The trailhead and the kiosk: the cupboard opened, the amethyst from beside the magazine.
+        {81, Tap("Scene81To87"), {InScene(87)}},
+        {87, Tap("Scene87HikingTrail"), {InScene(87), MainIs("Act", 2)}},
+        {87, Tap("Scene87To88"), {InScene(88), MainIs("2_HikingTrailSeen", "yes")}},
+        {88, Tap("Scene88To90"), {MainIs("2_KioskCupboard", "open")}},
+        {88, Tap("Scene88To90"), {InScene(90)}},
+        {90, Tap("Scene90Gemstone"), {Holds("item_gemstone2"), MainIs("2_Gemstone2", "yes")}},
+      },
+      BackThrough({90, 88, 87, 81}),
+      {
+        // Into the visitor centre; the agate from the cabinet's lower right drawer.
+        {81, Tap("Scene81To82"), {InScene(82)}},
+        {82, Tap("Scene82To83"), {InScene(83)}},
+        {83, Tap("Scene83To57"), {InScene(57), MainIs("2_InsideSeen", "yes")}},
+        {57, Tap("Scene57To58"), {InScene(58), MainIs("2_DrawersSeen", "yes")}},
+        {58, Tap("Scene58To59"), {InScene(59)}},
+        {59, Tap("Button_scene59_drawer6_closed"), {}},
+        // The cabinet takes no tap for a quarter second after each drawer moves.
+        {59, Wait(0.3), {}},
+        {59, Tap("agatebutton"), {Holds("item_gemstone1"), MainIs("2_Gemstone1", "yes")}},
+        {59, Back(), {InScene(58), MainIs("2_Drawer6", "open")}},
+        // The display case's rail lock, skipped; the stibnite and the pocket knife.
+        {58, Tap("Scene58To60"), {InScene(60)}},
+        {60, Tap("Scene60To20"), {InScene(20)}},
+        {20, HintSkip(), {MainIs("2_DisplayCase", "open"), InScene(60)}},
+        {60, Tap("TapOnSilicite"), {Holds("item_gemstone5"), MainIs("2_Gemstone5", "yes")}},
+        {60, Tap("TapOnKnife"), {Holds("item_knife"), MainIs("2_Knife", "yes")}},
+      },
+      BackThrough({60, 58, 57}),
+      {
+        // The pyrite on the rabbit display case.
+        {57, Tap("Scene57To61"), {InScene(61)}},
+        {61, Tap("Scene61To62"), {InScene(62)}},
+        {62, Tap("Scene62Pyrite"), {Holds("item_gemstone3"), MainIs("2_Gemstone3", "yes")}},
+      },
+      BackThrough({62, 61, 57, 83}),
+      {
+        // The mailbox's tiles, skipped through the hint; the parcel's string cut with the knife,
+        // the box opened, the string and the blue dart taken and tied together.
+        {83, Tap("Scene83To84"), {InScene(84)}},
+        {84, Tap("Scene84To22"), {InScene(22)}},
+        {22, HintSkip(), {MainIs("2_Mailbox", "open"), InScene(84)}},
+        {84, Tap("Scene84To85"), {InScene(85)}},
+        {85, Drop("item_knife", "Scene85Parcel"), {MainIs("2_Parcel", "cut"), Lacks("item_knife")}},
+        {85, Tap("Scene85Parcel"), {MainIs("2_Parcel", "open")}},
+        // The string where it hangs beside the box: the darts and the box's edges lie over the rest.
+        {85, TapAt("Scene85String", 0.05, 0.5), {Holds("item_string"), MainIs("2_String", "yes")}},
+        {85, Tap("dart_button_blue"), {Holds("item_dart_blue"), MainIs("2_Dart", "yes_blue")}},
+        {85,
+         Combine("item_dart_blue", "item_string"),
+         {Holds("item_dart_string_blue"), Lacks("item_string"), MainIs("2_Dart", "combined_blue")}},
+      },
+      BackThrough({85, 84, 83, 82}),
+      {
+        // The storm drain lit by the flashlight, the key fished up with the dart on its string.
+        {82, Tap("Scene82To86"), {InScene(86), MainIs("2_StormDrainSeen", "yes")}},
+        {86,
+         Drop("item_flashlight_off", "KeyBottom"),
+         {MainIs("2_StormDrainFlashlight", "yes"), Holds("item_flashlight_on")}},
+        {86, Drop("item_dart_string_blue", "KeyBottom"), {MainIs("2_GiftShopKey", "no"), Lacks("item_dart_string_blue")}},
+        {86, Tap("KeyTop"), {Holds("item_giftshopkey"), MainIs("2_GiftShopKey", "yes")}},
+        {86, Back(), {InScene(82), Holds("item_flashlight_off")}},
+        // Through the hall to the back room: the gift-shop door unlocked with the key, opened, entered.
+        {82, Tap("Scene82To83"), {InScene(83)}},
+        {83, Tap("Scene83To57"), {InScene(57)}},
+        {57, Tap("Scene57To61"), {InScene(61)}},
+        {61, Tap("Scene61To64"), {InScene(64)}},
+        {64, Tap("Scene64To68"), {InScene(68), MainIs("2_BackroomSeen", "yes")}},
+        {68, Drop("item_giftshopkey", "Scene68To70"), {MainIs("2_GiftShopDoor", "unlocked"), Lacks("item_giftshopkey")}},
+        {68, Tap("Scene68To70"), {MainIs("2_GiftShopDoor", "open")}},
+        {68, Tap("Scene68To70"), {InScene(70)}},
+        // The quartz on the shelf, the fish, and the furnace handle among the books.
+        {70, Tap("Scene70To71"), {InScene(71)}},
+        {71, Tap("TapOnGemstone"), {Holds("item_gemstone4"), MainIs("2_Gemstone4", "yes")}},
+        {71, Tap("Scene71To72"), {InScene(72), MainIs("2_FishSeen", "yes")}},
+        {72, Tap("TapOnFish"), {}},
+      },
+      BackThrough({72, 71, 70}),
+      {
+        {70, Tap("Scene70To74"), {InScene(74)}},
+        {74, Tap("Scene74To75"), {InScene(75)}},
+        {75, Tap("Scene75FurnaceHandle"), {Holds("item_furnacehandle"), MainIs("2_FurnaceHandle", "yes")}},
+      },
+      BackThrough({75, 74, 70, 68, 64}),
+      {
+        // The handle fitted to the furnace, the door opened, the topaz taken.
+        {64, Tap("Scene64To65"), {InScene(65)}},
+        {65,
+         Drop("item_furnacehandle", "UseFurnaceHandle"),
+         {MainIs("2_FurnaceHandle", "placed"), Lacks("item_furnacehandle")}},
+        {65, Tap("Scene65FurnaceButton"), {MainIs("2_Furnace", "open")}},
+        {65, Tap("Scene65Topaz"), {Holds("item_gemstone6"), MainIs("2_Gemstone6", "yes")}},
+        {65, Back(), {InScene(64)}},
+      },
+  });
+}
+
+}  // namespace playthrough
