@@ -1,8 +1,37 @@
+#include <initializer_list>
 #include <string>
 
 #include "tests/Playthrough/Walkthroughs.h"
 
 namespace playthrough {
+
+namespace {
+
+// The gemstones in the order they were found, each dropped into the mirror box.
+Walkthrough PlaceGemstones() {
+  Walkthrough Steps;
+  for (const int Gemstone : {2, 1, 5, 3, 4, 6}) {
+    const std::string Number = std::to_string(Gemstone);
+    Steps.push_back({19,
+                     Drop("item_gemstone" + Number, "PlaceGemstone"),
+                     {MainIs("2_Gemstone" + Number, "placed"), Lacks("item_gemstone" + Number)}});
+  }
+  return Steps;
+}
+
+// The keypad's keys, the viewfinder's reel and the office dials each move for a moment after a tap.
+constexpr double KeyPause = 0.2;
+constexpr double SlideTurnPause = 0.6;
+constexpr double DialPause = 0.2;
+
+// The cash register's number keys, pressed one after the other.
+Walkthrough PressKeys(std::initializer_list<int> Keys) {
+  Walkthrough Steps;
+  for (const int Key : Keys) Steps.push_back({23, TapTimes("Button_" + std::to_string(Key), 1, KeyPause), {}});
+  return Steps;
+}
+
+}  // namespace
 
 Walkthrough Act2Walkthrough() {
   return Joined({
@@ -100,6 +129,79 @@ Walkthrough Act2Walkthrough() {
         {65, Tap("Scene65FurnaceButton"), {MainIs("2_Furnace", "open")}},
         {65, Tap("Scene65Topaz"), {Holds("item_gemstone6"), MainIs("2_Gemstone6", "yes")}},
         {65, Back(), {InScene(64)}},
+        // The six gemstones set into the mirror box and glided onto their places by the hint.
+        {64, Tap("Scene64To66"), {InScene(66)}},
+        {66, Tap("Scene66To19"), {InScene(19)}},
+      },
+      PlaceGemstones(),
+      {
+        {19, HintsUntil(MainIs("2_GemstonePuzzle", "solved"), 6), {}},
+      },
+      BackThrough({19, 66, 64}),
+      {
+        {64, Tap("Scene64To68"), {InScene(68)}},
+        {68, Tap("Scene68To70"), {InScene(70)}},
+        {70, Tap("Scene70To71"), {InScene(71)}},
+        // The cash register's keypad, pressed to the code the gemstones showed; the coins and the
+        // viewfinder disc inside.
+        {71, Tap("Scene71To73"), {InScene(73)}},
+        {73, Tap("Scene73To23"), {InScene(23)}},
+      },
+      PressKeys({4, 1, 6, 2, 5, 3}),
+      {
+        {23, Tap("Button_7"), {MainIs("2_CashRegister", "open"), InScene(73)}},
+        {73, Tap("TapOnCoins"), {Holds("item_coins"), MainIs("2_Coins", "yes")}},
+        {73, Tap("TapOnViewfinderDisc"), {Holds("item_viewfinderdisc"), MainIs("2_ViewfinderDisc", "yes")}},
+      },
+      BackThrough({73, 71, 70, 68}),
+      {
+        // A soda bought with the coins, and its can looked at.
+        {68, Tap("Scene68To69"), {InScene(69)}},
+        {69, Drop("item_coins", "coinslot"), {MainIs("2_Coins", "placed"), Lacks("item_coins")}},
+        {69, Tap("button1"), {MainIs("2_VendingMachine", "yes")}},
+        {69, Tap("TapOnSodaCan"), {MainIs("2_SodaSeen", "yes")}},
+        {69, TapAt("SceneStoryBackground", 0.97, 0.5), {CloseUpShut()}},
+        {69, Back(), {InScene(68)}},
+        // The disc into the viewfinder, and its slides turned through by the arrows.
+        {68, Tap("Scene68To70"), {InScene(70)}},
+        {70, Tap("Scene70To74"), {InScene(74)}},
+        {74, Tap("Scene74To76"), {InScene(76)}},
+        {76,
+         Drop("item_viewfinderdisc", "Scene76ViewfinderDisc"),
+         {MainIs("2_ViewfinderDisc", "placed"), Lacks("item_viewfinderdisc")}},
+        {76, Tap("Scene76ViewfinderDisc"), {InScene(94), MainIs("2_ViewfinderSeen", "yes")}},
+        {94, TapTimes("RightArrowButton", 5, SlideTurnPause), {}},
+        {94, TapTimes("LeftArrowButton", 2, SlideTurnPause), {}},
+      },
+      BackThrough({94, 76, 74, 70, 68, 64, 61}),
+      {
+        // The office door's six dials turned to the code the four sights gave.
+        {61, Tap("Scene61To63"), {InScene(63)}},
+        {63, Tap("Scene63To21"), {InScene(21)}},
+        {21, TapTimes("Dial_0", 8, DialPause), {}},
+        {21, TapTimes("Dial_1", 5, DialPause), {}},
+        {21, TapTimes("Dial_2", 2, DialPause), {}},
+        {21, TapTimes("Dial_3", 6, DialPause), {}},
+        {21, TapTimes("Dial_4", 3, DialPause), {}},
+        {21, TapTimes("Dial_5", 3, DialPause), {MainIs("2_OfficeDoor", "open"), InScene(63)}},
+        // The note by the fax machine, read.
+        {63, Tap("Scene63To78"), {InScene(92)}},
+        {92, Tap("Scene92To93"), {InScene(93)}},
+        {93, Tap("TapOnSceneStoryElement"), {MainIs("2_NoteSeen", "yes")}},
+        {93, TapAt("SceneStoryBackground", 0.97, 0.5), {CloseUpShut()}},
+        {93, Back(), {InScene(92), MainIs("2_JustLeftNoteInOffice", "yes")}},
+      },
+      BackThrough({92, 63, 61, 57, 83, 82, 81}),
+      {
+        // Up the hiking trail: Act 3 begins at its trailhead.
+        {81, Tap("Scene81To87"), {InScene(87)}},
+        {87, Tap("Scene87HikingTrail"), {MainIs("Act", 3), MainIs("Scene", 95)}},
+        {87, SkipCinematic(), {InScene(95)}},
+        {95,
+         Wait(0.5),
+         {MainIs("Act", 3), MainIs("Scene", 95), MainIs("2_NoteSeen", "yes"),
+          HoldsOnly({"item_flashlight_off"}), OnDisk("Act", 3), OnDisk("Scene", 95)}},
+        {95, RestartFromSaveFiles(), {InScene(95), MainIs("Act", 3), HoldsOnly({"item_flashlight_off"})}},
       },
   });
 }

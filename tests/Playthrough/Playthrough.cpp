@@ -169,6 +169,17 @@ Action HintSkip() {
   return {"hint to its solving end", [](Player& Game) { return Game.TakeHint(); }};
 }
 
+Action HintsUntil(const Check& Done, int MostTimes) {
+  return {"hints until " + Done.Text, [=](Player& Game) {
+            for (int Press = 0; Press < MostTimes && !Done.Holds(Game); ++Press) {
+              if (std::string Problem = Game.TakeHint(); !Problem.empty()) return Problem;
+              // A hint's move (two fuses swapping, a gemstone gliding) locks the next press until it ends.
+              Game.WaitSeconds(1.5);
+            }
+            return Done.Holds(Game) ? std::string() : "still not " + Done.Text;
+          }};
+}
+
 Action Wait(double Seconds) {
   std::ostringstream Text;
   Text << "wait " << Seconds << " s";
@@ -216,6 +227,17 @@ Check Lacks(const std::string& ItemName) {
           }};
 }
 
+Check HoldsOnly(std::vector<std::string> ItemNames) {
+  std::string Text = "holds only";
+  for (const std::string& Item : ItemNames) Text += " " + Item;
+  std::sort(ItemNames.begin(), ItemNames.end());
+  return {Text, [ItemNames](const Player& Game) {
+            std::vector<std::string> Items = Game.HeldItems();
+            std::sort(Items.begin(), Items.end());
+            return Items == ItemNames;
+          }};
+}
+
 Check MainIs(const std::string& Key, const platform::Variant& Value) {
   return {"main \"" + Key + "\" is " + Value.ToDisplayString(), [Key, Value](const Player& Game) {
             const InventoryManager* Store = Game.Store();
@@ -233,6 +255,14 @@ Check OnDisk(const std::string& Key, const platform::Variant& Value) {
 Check InLevel(const std::string& LevelName) {
   return {"in level " + LevelName, [LevelName](const Player& Game) {
             return Game.CurrentLevelName() == LevelName;
+          }};
+}
+
+Check CloseUpShut() {
+  return {"the close-up shut", [](const Player& Game) {
+            const BaseGameScene* Scene = Game.CurrentScene();
+            const BaseComponent* Picture = Scene != nullptr ? Scene->GetComponentByName("storyelementbase") : nullptr;
+            return Picture != nullptr && Picture->GetComponentAlpha() <= 0.0;
           }};
 }
 
