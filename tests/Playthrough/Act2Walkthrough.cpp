@@ -7,13 +7,22 @@ namespace playthrough {
 
 namespace {
 
-// The gemstones in the order they were found, each dropped into the mirror box.
-Walkthrough PlaceGemstones() {
+// The mirror box's inside, and where in it each gemstone sits in its setting (fractions of the
+// screen).
+constexpr double BoxLeft = 0.23633, BoxRight = 0.8065, BoxTop = 0.1086, BoxBottom = 0.89803;
+struct Setting {
+  int Gemstone;
+  double X, Y;
+};
+
+// Each gemstone dropped into the box at its setting, in the order they were found.
+Walkthrough SetGemstones(std::initializer_list<Setting> Settings) {
   Walkthrough Steps;
-  for (const int Gemstone : {2, 1, 5, 3, 4, 6}) {
-    const std::string Number = std::to_string(Gemstone);
+  for (const Setting& Each : Settings) {
+    const std::string Number = std::to_string(Each.Gemstone);
     Steps.push_back({19,
-                     Drop("item_gemstone" + Number, "PlaceGemstone"),
+                     DropAt("item_gemstone" + Number, "PlaceGemstone", (Each.X - BoxLeft) / (BoxRight - BoxLeft),
+                            (Each.Y - BoxTop) / (BoxBottom - BoxTop)),
                      {MainIs("2_Gemstone" + Number, "placed"), Lacks("item_gemstone" + Number)}});
   }
   return Steps;
@@ -73,11 +82,19 @@ Walkthrough Act2Walkthrough() {
       },
       BackThrough({62, 61, 57, 83}),
       {
-        // The mailbox's tiles, skipped through the hint; the parcel's string cut with the knife,
-        // the box opened, the string and the blue dart taken and tied together.
+        // The mailbox's half-tiles, each dragged onto the one it swaps with until every knob shows
+        // its pair.
         {83, Tap("Scene83To84"), {InScene(84)}},
         {84, Tap("Scene84To22"), {InScene(22)}},
-        {22, HintSkip(), {MainIs("2_Mailbox", "open"), InScene(84)}},
+        {22, DragFromTo("Piece_1", "Piece_7"), {}},
+        {22, DragFromTo("Piece_7", "Piece_5"), {}},
+        {22, DragFromTo("Piece_5", "Piece_11"), {}},
+        {22, DragFromTo("Piece_3", "Piece_9"), {}},
+        {22, DragFromTo("Piece_4", "Piece_8"), {}},
+        {22, DragFromTo("Piece_8", "Piece_12"), {}},
+        {22, DragFromTo("Piece_12", "Piece_10"), {MainIs("2_Mailbox", "open"), InScene(84)}},
+        // The parcel's string cut with the knife, the box opened, the string and the blue dart
+        // taken and tied together.
         {84, Tap("Scene84To85"), {InScene(85)}},
         {85, Drop("item_knife", "Scene85Parcel"), {MainIs("2_Parcel", "cut"), Lacks("item_knife")}},
         {85, Tap("Scene85Parcel"), {MainIs("2_Parcel", "open")}},
@@ -95,7 +112,9 @@ Walkthrough Act2Walkthrough() {
         {86,
          Drop("item_flashlight_off", "KeyBottom"),
          {MainIs("2_StormDrainFlashlight", "yes"), Holds("item_flashlight_on")}},
-        {86, Drop("item_dart_string_blue", "KeyBottom"), {MainIs("2_GiftShopKey", "no"), Lacks("item_dart_string_blue")}},
+        {86,
+         Drop("item_dart_string_blue", "KeyBottom"),
+         {MainIs("2_GiftShopKey", "no"), Lacks("item_dart_string_blue")}},
         {86, Tap("KeyTop"), {Holds("item_giftshopkey"), MainIs("2_GiftShopKey", "yes")}},
         {86, Back(), {InScene(82), Holds("item_flashlight_off")}},
         // Through the hall to the back room: the gift-shop door unlocked with the key, opened, entered.
@@ -104,7 +123,9 @@ Walkthrough Act2Walkthrough() {
         {57, Tap("Scene57To61"), {InScene(61)}},
         {61, Tap("Scene61To64"), {InScene(64)}},
         {64, Tap("Scene64To68"), {InScene(68), MainIs("2_BackroomSeen", "yes")}},
-        {68, Drop("item_giftshopkey", "Scene68To70"), {MainIs("2_GiftShopDoor", "unlocked"), Lacks("item_giftshopkey")}},
+        {68,
+         Drop("item_giftshopkey", "Scene68To70"),
+         {MainIs("2_GiftShopDoor", "unlocked"), Lacks("item_giftshopkey")}},
         {68, Tap("Scene68To70"), {MainIs("2_GiftShopDoor", "open")}},
         {68, Tap("Scene68To70"), {InScene(70)}},
         // The quartz on the shelf, the fish, and the furnace handle among the books.
@@ -129,13 +150,17 @@ Walkthrough Act2Walkthrough() {
         {65, Tap("Scene65FurnaceButton"), {MainIs("2_Furnace", "open")}},
         {65, Tap("Scene65Topaz"), {Holds("item_gemstone6"), MainIs("2_Gemstone6", "yes")}},
         {65, Back(), {InScene(64)}},
-        // The six gemstones set into the mirror box and glided onto their places by the hint.
+        // Five gemstones set into the mirror box at their settings; the topaz dropped in the middle
+        // and glided onto its setting by the hint.
         {64, Tap("Scene64To66"), {InScene(66)}},
         {66, Tap("Scene66To19"), {InScene(19)}},
       },
-      PlaceGemstones(),
+      SetGemstones({{2, 0.52, 0.267}, {1, 0.433, 0.748}, {5, 0.436, 0.516}, {3, 0.343, 0.268}, {4, 0.696, 0.266}}),
       {
-        {19, HintsUntil(MainIs("2_GemstonePuzzle", "solved"), 6), {}},
+        {19,
+         Drop("item_gemstone6", "PlaceGemstone"),
+         {MainIs("2_Gemstone6", "placed"), MainIs("2_GemstonePuzzle", "unsolved")}},
+        {19, HintSkip(), {MainIs("2_GemstonePuzzle", "solved")}},
       },
       BackThrough({19, 66, 64}),
       {

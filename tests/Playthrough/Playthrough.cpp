@@ -160,6 +160,12 @@ Action Drop(const std::string& ItemName, const std::string& TargetID) {
   return {"drop " + ItemName + " on " + TargetID, [=](Player& Game) { return Game.DropItem(ItemName, TargetID); }};
 }
 
+Action DropAt(const std::string& ItemName, const std::string& TargetID, double FractionX, double FractionY) {
+  std::ostringstream Text;
+  Text << "drop " << ItemName << " on " << TargetID << " at (" << FractionX << ", " << FractionY << ")";
+  return {Text.str(), [=](Player& Game) { return Game.DropItem(ItemName, TargetID, {FractionX, FractionY}); }};
+}
+
 Action Combine(const std::string& FirstItem, const std::string& SecondItem) {
   return {"combine " + FirstItem + " with " + SecondItem,
           [=](Player& Game) { return Game.CombineItems(FirstItem, SecondItem); }};
@@ -569,11 +575,11 @@ std::string Player::TapComponent(const std::string& ComponentID, Vec2 Fraction) 
   return "";
 }
 
-std::string Player::DragBetween(const std::string& FromID, const std::string& ToID) {
+std::string Player::DragBetween(const std::string& FromID, const std::string& ToID, Vec2 ToFraction) {
   if (std::string Problem = WaitUntilUsable(FromID); !Problem.empty()) return Problem;
   const Target To = Find(ToID);
   if (To.Component == nullptr) return ToID + " is on no shown screen";
-  Drag(TapPoint(FromID, {0.5, 0.5}), TapPoint(ToID, {0.5, 0.5}), DragMoves);
+  Drag(TapPoint(FromID, {0.5, 0.5}), TapPoint(ToID, ToFraction), DragMoves);
   return "";
 }
 
@@ -602,11 +608,11 @@ std::string Player::ShowItem(const std::string& ItemName) {
   return FindItemSlot(ItemName) >= 0 ? "" : ItemName + " never showed in the inventory";
 }
 
-std::string Player::DropItem(const std::string& ItemName, const std::string& TargetID) {
+std::string Player::DropItem(const std::string& ItemName, const std::string& TargetID, Vec2 ToFraction) {
   if (std::string Problem = ShowItem(ItemName); !Problem.empty()) return Problem;
   const std::string SlotID = "ItemButton_" + std::to_string(FindItemSlot(ItemName));
   if (std::string Problem = WaitUntilUsable(TargetID); !Problem.empty()) return Problem;
-  return DragBetween(SlotID, TargetID);
+  return DragBetween(SlotID, TargetID, ToFraction);
 }
 
 std::string Player::CombineItems(const std::string& FirstItem, const std::string& SecondItem) {

@@ -14,7 +14,8 @@
 //   Back()               the icon bar's back arrow.
 //   DragFromTo(ID, ID)   a drag between the centres of two components (puzzle pieces).
 //   Drop(item, ID)       an inventory item dragged onto a component, the inventory scrolled by its
-//                        arrows until the item shows.
+//                        arrows until the item shows. DropAt(item, ID, x, y) lets it go at fractions
+//                        of the component's box.
 //   Combine(item, item)  the combine window opened, both items tapped in, the hammer, closed.
 //   HintSkip()           the hint icon, then whatever it opens to its solving end (the hint
 //                        window's pictures to "Solve", or the skip prompt's yes).
@@ -86,6 +87,7 @@ Action TapTimes(const std::string& ComponentID, int Times, double Pause);
 Action Back();
 Action DragFromTo(const std::string& FromID, const std::string& ToID);
 Action Drop(const std::string& ItemName, const std::string& TargetID);
+Action DropAt(const std::string& ItemName, const std::string& TargetID, double FractionX, double FractionY);
 Action Combine(const std::string& FirstItem, const std::string& SecondItem);
 Action HintSkip();
 Action HintsUntil(const Check& Done, int MostTimes);
@@ -134,8 +136,9 @@ class Player : public testing_support::HeadlessTest {
 
   // Action helpers, each "" on success.
   std::string TapComponent(const std::string& ComponentID, platform::Vec2 Fraction = {0.5, 0.5});
-  std::string DragBetween(const std::string& FromID, const std::string& ToID);
-  std::string DropItem(const std::string& ItemName, const std::string& TargetID);
+  std::string DragBetween(const std::string& FromID, const std::string& ToID, platform::Vec2 ToFraction = {0.5, 0.5});
+  std::string DropItem(const std::string& ItemName, const std::string& TargetID,
+                       platform::Vec2 ToFraction = {0.5, 0.5});
   std::string CombineItems(const std::string& FirstItem, const std::string& SecondItem);
   std::string TakeHint();
   std::string SkipTheCinematic();
