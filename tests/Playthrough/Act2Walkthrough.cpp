@@ -46,7 +46,7 @@ Walkthrough Act2Walkthrough() {
   return Joined({
       {
         // The trailhead and the kiosk: the cupboard opened, the amethyst from beside the magazine.
-        {81, Tap("Scene81To87"), {InScene(87)}},
+        {81, Tap("Scene81To87"), {InScene(87), ObjectiveIs("")}},
         {87, Tap("Scene87HikingTrail"), {InScene(87), MainIs("Act", 2)}},
         {87, Tap("Scene87To88"), {InScene(88), MainIs("2_HikingTrailSeen", "yes")}},
         {88, Tap("Scene88To90"), {MainIs("2_KioskCupboard", "open")}},
@@ -58,7 +58,7 @@ Walkthrough Act2Walkthrough() {
         // Into the visitor centre; the agate from the cabinet's lower right drawer.
         {81, Tap("Scene81To82"), {InScene(82)}},
         {82, Tap("Scene82To83"), {InScene(83)}},
-        {83, Tap("Scene83To57"), {InScene(57), MainIs("2_InsideSeen", "yes")}},
+        {83, Tap("Scene83To57"), {InScene(57), MainIs("2_InsideSeen", "yes"), ObjectiveIs("OBJECTIVE4_TITLE")}},
         {57, Tap("Scene57To58"), {InScene(58), MainIs("2_DrawersSeen", "yes")}},
         {58, Tap("Scene58To59"), {InScene(59)}},
         {59, Tap("Button_scene59_drawer6_closed"), {}},
@@ -214,7 +214,7 @@ Walkthrough Act2Walkthrough() {
         {92, Tap("Scene92To93"), {InScene(93)}},
         {93, Tap("TapOnSceneStoryElement"), {MainIs("2_NoteSeen", "yes")}},
         {93, TapAt("SceneStoryBackground", 0.97, 0.5), {CloseUpShut()}},
-        {93, Back(), {InScene(92), MainIs("2_JustLeftNoteInOffice", "yes")}},
+        {93, Back(), {InScene(92), MainIs("2_JustLeftNoteInOffice", "yes"), ObjectiveIs("OBJECTIVE5_TITLE")}},
       },
       BackThrough({92, 63, 61, 57, 83, 82, 81}),
       {
@@ -225,7 +225,7 @@ Walkthrough Act2Walkthrough() {
         {95,
          Wait(0.5),
          {MainIs("Act", 3), MainIs("Scene", 95), MainIs("2_NoteSeen", "yes"),
-          HoldsOnly({"item_flashlight_off"}), OnDisk("Act", 3), OnDisk("Scene", 95)}},
+          HoldsOnly({"item_flashlight_off"}), ObjectiveIs(""), OnDisk("Act", 3), OnDisk("Scene", 95)}},
         {95, RestartFromSaveFiles(), {InScene(95), MainIs("Act", 3), HoldsOnly({"item_flashlight_off"})}},
       },
   });

@@ -27,7 +27,7 @@
 //                        menu's Continue, into the stored scene. The user data folder stays.
 // Checks (each given a few seconds of game time to come true):
 //   InScene(n), Holds(item), Lacks(item), HoldsOnly({items}), MainIs(key, value), OnDisk(key, value),
-//   InLevel(name), CloseUpShut().
+//   InLevel(name), CloseUpShut(), ObjectiveIs(title).
 //
 // The game runs without its asset tree: the interface gets flat stand-in pictures (its buttons
 // take their sizes from them) and each cinematic a short generated clip; scene pictures, sounds
@@ -108,6 +108,8 @@ Check OnDisk(const std::string& Key, const platform::Variant& Value);
 Check InLevel(const std::string& LevelName);
 // A story close-up's picture has faded out, so that the scene beneath answers again.
 Check CloseUpShut();
+// The objective window holds the objective of that title key; "" for none, its icon hidden.
+Check ObjectiveIs(const std::string& TitleKey);
 
 // The game under the player's hands. The fixture of the play-through tests.
 class Player : public testing_support::HeadlessTest {
