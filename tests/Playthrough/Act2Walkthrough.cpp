@@ -45,7 +45,8 @@ Walkthrough PressKeys(std::initializer_list<int> Keys) {
 Walkthrough Act2Walkthrough() {
   return Joined({
       {
-        // The trailhead and the kiosk: the cupboard opened, the amethyst from beside the magazine.
+        // The trailhead, whose trail waits for the office note; the kiosk: the cupboard opened, the
+        // amethyst from beside the magazine.
         {81, Tap("Scene81To87"), {InScene(87), ObjectiveIs("")}},
         {87, Tap("Scene87HikingTrail"), {InScene(87), MainIs("Act", 2)}},
         {87, Tap("Scene87To88"), {InScene(88), MainIs("2_HikingTrailSeen", "yes")}},
