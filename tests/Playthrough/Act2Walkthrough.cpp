@@ -113,6 +113,8 @@ Walkthrough Act2Walkthrough() {
         {86,
          Drop("item_flashlight_off", "KeyBottom"),
          {MainIs("2_StormDrainFlashlight", "yes"), Holds("item_flashlight_on")}},
+        // The game left and started again here keeps the drain lit and the flashlight on.
+        {86, RestartFromSaveFiles(), {InScene(86), Holds("item_flashlight_on")}},
         {86,
          Drop("item_dart_string_blue", "KeyBottom"),
          {MainIs("2_GiftShopKey", "no"), Lacks("item_dart_string_blue")}},
@@ -158,6 +160,8 @@ Walkthrough Act2Walkthrough() {
       },
       SetGemstones({{2, 0.52, 0.267}, {1, 0.433, 0.748}, {5, 0.436, 0.516}, {3, 0.343, 0.268}, {4, 0.696, 0.266}}),
       {
+        // Left and started again: the five stay on their settings, so one hint press finishes the box.
+        {19, RestartFromSaveFiles(), {InScene(19)}},
         {19,
          Drop("item_gemstone6", "PlaceGemstone"),
          {MainIs("2_Gemstone6", "placed"), MainIs("2_GemstonePuzzle", "unsolved")}},
@@ -207,6 +211,10 @@ Walkthrough Act2Walkthrough() {
         {21, TapTimes("Dial_0", 8, DialPause), {}},
         {21, TapTimes("Dial_1", 5, DialPause), {}},
         {21, TapTimes("Dial_2", 2, DialPause), {}},
+        // Half turned, left, the game started again: the dials keep their digits.
+        {21, Back(), {InScene(63)}},
+        {63, RestartFromSaveFiles(), {InScene(63)}},
+        {63, Tap("Scene63To21"), {InScene(21)}},
         {21, TapTimes("Dial_3", 6, DialPause), {}},
         {21, TapTimes("Dial_4", 3, DialPause), {}},
         {21, TapTimes("Dial_5", 3, DialPause), {MainIs("2_OfficeDoor", "open"), InScene(63)}},
