@@ -27,7 +27,9 @@
 //                        menu's Continue, into the stored scene. The user data folder stays.
 // Checks (each given a few seconds of game time to come true):
 //   InScene(n), Holds(item), Lacks(item), HoldsOnly({items}), MainIs(key, value), OnDisk(key, value),
-//   InLevel(name), CloseUpShut(), ObjectiveIs(title).
+//   InLevel(name), CloseUpShut().
+//
+// ObjectiveIs(title) checks the objective window's title key ("" while its icon is hidden).
 //
 // The game runs without its asset tree: the interface gets flat stand-in pictures (its buttons
 // take their sizes from them) and each cinematic a short generated clip; scene pictures, sounds
