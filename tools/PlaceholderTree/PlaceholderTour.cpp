@@ -9,6 +9,7 @@
 #include "Platform/Core/AssetTree.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/Input.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Core/SceneTree.h"
@@ -18,6 +19,7 @@
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Nodes/Buttons.h"
 #include "Platform/Display/Nodes/ImageNode.h"
+#include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Controller/Audio/MusicController.h"
 #include "Scripts/Controller/Audio/SoundController.h"
 #include "Scripts/Level/BaseLevel.h"
@@ -54,6 +56,7 @@ namespace fs = std::filesystem;
 constexpr double FrameTime = 1.0 / 60.0;
 // Long enough for a location to fade in and build itself, and for the transition lock to clear.
 constexpr double SceneVisitSeconds = 1.0;
+constexpr double HotspotTapSeconds = 0.4;
 // Tiny, as it is decoded at every load; its pixel size does not change where the layout puts it.
 constexpr int StandInSide = 8;
 constexpr uint64_t TourSeed = 1;
@@ -168,6 +171,11 @@ class Tour {
   void PlayEverySong();
   void PlayEveryCinematic();
   void Visit(int Scene);
+  void TapEveryHotspot(int Scene);
+  void Click(platform::Vec2 Point) {
+    Tree.PushInput(platform::InputEvent::Mouse(platform::InputKind::MousePress, Point));
+    Tree.PushInput(platform::InputEvent::Mouse(platform::InputKind::MouseRelease, Point));
+  }
   void VisitEveryScene();
   void LearnActsOfCloseUps();
   void VisitEveryPreset();
@@ -246,6 +254,36 @@ void Tour::Visit(int Scene) {
   } else {
     BackSceneOf.emplace(Scene, Shown->BackSceneNum);
   }
+  TapEveryHotspot(Scene);
+}
+
+// What a tap gives (a remark's sound, a picked-up item, an opened door) is asked for too. A tap
+// may lead elsewhere, even out of the game: the tour then comes back to its scenes.
+void Tour::TapEveryHotspot(int Scene) {
+  std::vector<platform::Vec2> Hotspots;
+  if (const BaseGameScene* Shown = Level()->SceneManagerNode->GetCurrentLoadedScene()) {
+    for (const auto& [ID, Component] : Shown->Components) {
+      if (const auto* Button = dynamic_cast<const ButtonRectTapComponent*>(Component.Get())) {
+        const Vector4QVL Box = Button->GetComponentDimension();
+        Hotspots.push_back({(Box.X + Box.Z) / 2.0, (Box.Y + Box.W) / 2.0});
+      }
+    }
+  }
+  for (const platform::Vec2 Point : Hotspots) {
+    Click(Point);
+    Step(HotspotTapSeconds);
+    const BaseLevel* Current = Level();
+    const BaseGameScene* Shown = Current != nullptr && Current->SceneManagerNode != nullptr
+                                     ? Current->SceneManagerNode->GetCurrentLoadedScene()
+                                     : nullptr;
+    if (Shown == nullptr || Shown->SceneNum != Scene) break;
+  }
+  const BaseLevel* Current = Level();
+  const bool bInGame = Current != nullptr && Current->SceneManagerNode != nullptr;
+  if (bInGame && Current->SceneManagerNode->bLockTransition) Step(SceneVisitSeconds);
+  // Out of the game, or held by a sequence that a tour does not finish (a cinematic without its
+  // video): the level starts again from the stored state.
+  if (!bInGame || Level()->SceneManagerNode->bLockTransition) Enter(LevelNames::InGame, 2.0);
 }
 
 // Every scene with a script, one after the other, each long enough to fade in and build itself.
