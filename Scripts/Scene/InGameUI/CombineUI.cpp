@@ -366,12 +366,15 @@ void CombineUI::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
 
 void CombineUI::StopXFade() { XFadeHandle.Stop(); }
 
+// Only a build that shows the X or hides it for a result stops the X's fade: stopped anywhere
+// else, the X would stay half faded over the result slot.
 void CombineUI::ShowX() {
   ImageComponent* X = XImage.Get();
   if (X == nullptr) {
     Log::Line("ERROR: XImage == null in CombineBuildButton");
     return;
   }
+  StopXFade();
   X->SetComponentAlpha(XShownAlpha);
   if (platform::Timer* Timer = XTimer.Get()) Timer->Start(XShowTime);
 }
@@ -386,9 +389,9 @@ void CombineUI::XTimerOnEnd() {
 }
 
 void CombineUI::CombineBuildButton(const std::string& /*ButtonID*/) {
-  StopXFade();
   // A locked inventory would refuse both the removal of the ingredients and the take of the
-  // result, and the window would wait for ever for a result to arrive.
+  // result, and the window would wait for ever for a result to arrive. A refused build changes
+  // nothing, so an X that is fading goes on fading.
   InventoryUI* Inventory = RequireInventory("CombineBuildButton");
   if (Inventory == nullptr) return;
   if (Inventory->IsInventoryLocked()) {

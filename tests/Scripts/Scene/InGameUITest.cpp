@@ -33,6 +33,7 @@ class InGameUITest : public SceneTest {
     SceneTest::SetUp();
     for (int Number : {1, 13, 14, 15}) RegisterLocation(Number);
     RegisterPuzzle(53);
+    AddCinematicVideos();
   }
 
   void StartAt(int SceneNum) {

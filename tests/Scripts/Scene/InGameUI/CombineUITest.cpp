@@ -283,6 +283,38 @@ TEST_F(CombineUITest, TheXStaysForASecondThenFadesAndAFailedBuildDuringTheFadeSh
   EXPECT_DOUBLE_EQ(XAlpha(), 0.0);
 }
 
+TEST_F(CombineUITest, ABuildThatIsRefusedLeavesAFadingXToFadeOut) {
+  enum class Refusal { InventorySlides, FlashlightNotAllowed };
+  for (const Refusal Case : {Refusal::InventorySlides, Refusal::FlashlightNotAllowed}) {
+    SCOPED_TRACE(Case == Refusal::InventorySlides ? "the inventory slides" : "the flashlight is not allowed");
+    StartWithItems({"item_carkeys", "item_map", "item_rope", "item_flashlight_off", "item_battery", "item_string"}, {},
+                   {{"3_PipeFlashlight", "no"}});
+    OpenWindow();
+    Window().SetItemInCombinePosition("item_carkeys", 0);
+    TapBuild();
+    StepSeconds(1.0 + 0.3);
+    ASSERT_GT(XAlpha(), 0.2);
+    ASSERT_LT(XAlpha(), 0.8);
+    if (Case == Refusal::InventorySlides) {
+      Inventory().InventoryArrow("InventoryArrowDown");
+      ASSERT_TRUE(Inventory().bIsAnimatingItems);
+      Window().CombineBuildButton("HammerImage");
+    } else {
+      Window().RemoveAllCombineItems();
+      Window().SetItemInCombinePosition("item_flashlight_off", 0);
+      Window().SetItemInCombinePosition("item_battery", 1);
+      TapBuild();
+      ASSERT_EQ(Interface().LabelUINode->MainLabelText->GetText(), "INGAMETEXT_679");
+    }
+    StepSeconds(0.6);
+    EXPECT_DOUBLE_EQ(XAlpha(), 0.0) << "the fade has run to its end";
+    CloseWindow();
+    OpenWindow();
+    EXPECT_DOUBLE_EQ(XAlpha(), 0.0);
+    StopLevel();
+  }
+}
+
 TEST_F(CombineUITest, TheBatteryGoesIntoAFlashlightOnlyWhileThePipeFlashlightIsOff) {
   struct FlashlightCase {
     const char* Flashlight;
