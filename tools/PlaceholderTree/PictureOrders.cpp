@@ -15,8 +15,6 @@ constexpr double LongestSide = 2048.0;
 constexpr double MostPixels = 600000.0;
 constexpr int SmallestFrame = 8;
 constexpr double UnseenSide = 256.0;
-// Drawn over at least this share of the window's width and height: laid over the whole screen.
-constexpr double CoversScreen = 0.9;
 
 // The scene number of a picture in a scene's folder; 0 elsewhere.
 int SceneOfFolder(std::string_view AssetPath) {
@@ -69,9 +67,11 @@ PictureOrder OrderFor(const std::string& AssetPath, const TourRecord& Record) {
     FrameHeight = Use.FrameHeight;
     Order.HFrames = std::max(1, Use.HFrames);
     Order.VFrames = std::max(1, Use.VFrames);
+    // A layer over a screen's ground (a vignette, a light, an object drawn on a canvas of the
+    // screen's size) shows what lies below.
     Order.bTranslucent = Order.Kind != PictureKind::ShaderData && !IsBasePicture(AssetPath) &&
-                         FrameWidth * Order.HFrames >= CoversScreen * TourWindowWidth &&
-                         FrameHeight * Order.VFrames >= CoversScreen * TourWindowHeight;
+                         !Record.GroundPictures.contains(AssetPath) && FrameWidth * Order.HFrames >= CoversWindowShare * TourWindowWidth &&
+                         FrameHeight * Order.VFrames >= CoversWindowShare * TourWindowHeight;
   }
   // Large pictures are written smaller, in shape: they are drawn enlarged, and their names are
   // large enough to read that way.

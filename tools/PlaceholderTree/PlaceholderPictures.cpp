@@ -126,14 +126,20 @@ namespace {
 Box Inset(const Box& Area, int By) { return {Area.X + By, Area.Y + By, Area.Width - 2 * By, Area.Height - 2 * By}; }
 
 // Where a single picture's name goes, so that what the game lays over it leaves it readable: a
-// base picture's across its middle, below the message label; a see-through one's low, clear of
-// the base picture's; a larger interface picture's (a panel, a button) in a small band at its
-// top, above the texts the interface writes on it.
+// base picture's across its middle, below the message label; a see-through one's in the lower
+// part, in one of a dozen places chosen by its name, so the layers of one screen spread theirs;
+// a larger interface picture's (a panel, a button) in a small band at its top, above the texts
+// the interface writes on it.
 Box NameBox(const PictureOrder& Order, const Box& Inner) {
   if (Order.Kind == PictureKind::Background) {
     return {Inner.X, Inner.Y + Inner.Height * 2 / 5, Inner.Width, Inner.Height / 5};
   }
-  if (Order.bTranslucent) return {Inner.X, Inner.Y + Inner.Height * 3 / 4, Inner.Width, Inner.Height / 4};
+  if (Order.bTranslucent) {
+    const uint32_t Place = StableHash(Order.AssetPath) % 12;
+    const int Width = Inner.Width / 3, Height = Inner.Height / 10;
+    return {Inner.X + static_cast<int>(Place % 3) * Width,
+            Inner.Y + Inner.Height * 3 / 5 + static_cast<int>(Place / 3) * Height, Width, Height};
+  }
   if (Order.Kind == PictureKind::Interface && Inner.Height >= PanelHeight) {
     return {Inner.X, Inner.Y, Inner.Width, Inner.Height / 4};
   }

@@ -23,6 +23,7 @@
 #include "Scripts/Controller/Audio/MusicController.h"
 #include "Scripts/Controller/Audio/SoundController.h"
 #include "Scripts/Level/BaseLevel.h"
+#include "Scripts/Scene/Base2D.h"
 #include "Scripts/Level/LevelNames.h"
 #include "Scripts/Level/Levels.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
@@ -99,24 +100,41 @@ void KeepLargest(std::map<std::string, PictureUse>& Drawn, const std::string& Pa
   if (Use.FrameWidth * Use.FrameHeight > Kept.FrameWidth * Kept.FrameHeight) Kept = Use;
 }
 
-// Every picture in the tree, visible or not, at the size its node draws it now.
-void RecordDrawnPictures(platform::Node& Root, std::map<std::string, PictureUse>& Drawn) {
-  Root.Walk([&Drawn](platform::Node& Each) {
+bool CoversWindow(const PictureUse& Use) {
+  return Use.FrameWidth * Use.HFrames >= CoversWindowShare * TourWindowWidth &&
+         Use.FrameHeight * Use.VFrames >= CoversWindowShare * TourWindowHeight;
+}
+
+// The screen a picture belongs to: its nearest screen ancestor.
+const platform::Node* ScreenOf(const platform::Node& Picture) {
+  const platform::Node* Each = Picture.GetParent();
+  while (Each != nullptr && dynamic_cast<const Base2D*>(Each) == nullptr) Each = Each->GetParent();
+  return Each;
+}
+
+// Every picture in the tree, visible or not, at the size its node draws it now; and the lowest
+// visible one of each screen that covers the window (tree order is drawing order within a screen).
+void RecordDrawnPictures(platform::Node& Root, TourRecord& Record) {
+  std::set<const platform::Node*> ScreensWithGround;
+  const auto Seen = [&](const platform::CanvasItem& Node, const platform::Texture* Picture, PictureUse Use) {
+    if (Picture == nullptr) return;
+    KeepLargest(Record.DrawnPictures, Picture->GetAssetPath(), Use);
+    if (Node.IsVisibleInTree() && CoversWindow(Use) && ScreensWithGround.insert(ScreenOf(Node)).second) {
+      Record.GroundPictures.insert(Picture->GetAssetPath());
+    }
+  };
+  Root.Walk([&](platform::Node& Each) {
     if (const auto* Image = dynamic_cast<const platform::ImageNode*>(&Each)) {
-      const platform::Texture* Picture = Image->GetTexture().get();
-      if (Picture == nullptr) return;
       const platform::Vec2 Scale = ScaleOf(Image->GetGlobalTransform());
       const platform::Vec2 Frame = Image->GetFrameSize();
-      KeepLargest(Drawn, Picture->GetAssetPath(),
-                  {Frame.x * Scale.x, Frame.y * Scale.y, Image->GetHFrames(), Image->GetVFrames()});
+      Seen(*Image, Image->GetTexture().get(),
+           {Frame.x * Scale.x, Frame.y * Scale.y, Image->GetHFrames(), Image->GetVFrames()});
     } else if (const auto* Button = dynamic_cast<const platform::TextureButton*>(&Each)) {
       const platform::Vec2 Scale = ScaleOf(Button->GetGlobalTransform());
       const platform::Vec2 Size = Button->GetSize();
       for (const auto Face : {platform::TextureButton::Face::Normal, platform::TextureButton::Face::Pressed,
                               platform::TextureButton::Face::Hover, platform::TextureButton::Face::Disabled}) {
-        if (const platform::Texture* Picture = Button->GetFaceTexture(Face).get()) {
-          KeepLargest(Drawn, Picture->GetAssetPath(), {Size.x * Scale.x, Size.y * Scale.y, 1, 1});
-        }
+        Seen(*Button, Button->GetFaceTexture(Face).get(), {Size.x * Scale.x, Size.y * Scale.y, 1, 1});
       }
     }
   });
@@ -154,7 +172,7 @@ class Tour {
   void Step(double Seconds) {
     for (double Left = Seconds; Left > 0.0; Left -= 1.0) {
       Loop.StepSeconds(std::min(Left, 1.0), FrameTime);
-      RecordDrawnPictures(*Tree.GetRoot(), Record.DrawnPictures);
+      RecordDrawnPictures(*Tree.GetRoot(), Record);
     }
   }
   bool Enter(const std::string& LevelName, double Seconds) {
@@ -170,8 +188,9 @@ class Tour {
   void VisitEveryLanguage();
   void PlayEverySong();
   void PlayEveryCinematic();
+  BaseGameScene* Shown();
   void Visit(int Scene);
-  void TapEveryHotspot(int Scene);
+  void TapEveryHotspot(const BaseGameScene& Scene);
   void Click(platform::Vec2 Point) {
     Tree.PushInput(platform::InputEvent::Mouse(platform::InputKind::MousePress, Point));
     Tree.PushInput(platform::InputEvent::Mouse(platform::InputKind::MouseRelease, Point));
@@ -231,9 +250,9 @@ void Tour::PlayEverySong() {
 }
 
 void Tour::PlayEveryCinematic() {
-  BaseLevel* Current = Level();
-  if (Current == nullptr || Current->InGameUIManagerNode == nullptr) return;
   for (const std::string_view Name : CinematicTable::Names()) {
+    BaseLevel* Current = Level();
+    if (Current == nullptr || Current->InGameUIManagerNode == nullptr) return;
     if (CinematicUI* Cinematic = Current->InGameUIManagerNode->CinematicUINode.Get()) {
       Cinematic->LoadCinematic(std::string(Name));
       Step(0.5);
@@ -241,49 +260,54 @@ void Tour::PlayEveryCinematic() {
   }
 }
 
+// The scene on show, or null when the current level is not the game (a tap can leave it).
+BaseGameScene* Tour::Shown() {
+  BaseLevel* Current = Level();
+  return Current != nullptr && Current->SceneManagerNode != nullptr
+             ? Current->SceneManagerNode->GetCurrentLoadedScene()
+             : nullptr;
+}
+
 void Tour::Visit(int Scene) {
   BaseLevel* Current = Level();
   if (Current == nullptr || Current->SceneManagerNode == nullptr) return;
   Current->SceneManagerNode->TransitionScenes(Scene);
   Step(SceneVisitSeconds);
-  const BaseGameScene* Shown = Current->SceneManagerNode->GetCurrentLoadedScene();
-  if (Shown == nullptr || Shown->SceneNum != Scene) return;
-  Record.SceneKinds.emplace(Scene, IsCloseUp(*Shown) ? SceneKind::CloseUp : SceneKind::Location);
-  if (const int Act = ActOfLocation(*Shown); Act >= 0) {
+  const BaseGameScene* Visited = Shown();
+  if (Visited == nullptr || Visited->SceneNum != Scene) return;
+  Record.SceneKinds.emplace(Scene, IsCloseUp(*Visited) ? SceneKind::CloseUp : SceneKind::Location);
+  if (const int Act = ActOfLocation(*Visited); Act >= 0) {
     ActOfScene.emplace(Scene, Act);
   } else {
-    BackSceneOf.emplace(Scene, Shown->BackSceneNum);
+    BackSceneOf.emplace(Scene, Visited->BackSceneNum);
   }
-  TapEveryHotspot(Scene);
+  TapEveryHotspot(*Visited);
 }
 
 // What a tap gives (a remark's sound, a picked-up item, an opened door) is asked for too. A tap
 // may lead elsewhere, even out of the game: the tour then comes back to its scenes.
-void Tour::TapEveryHotspot(int Scene) {
+void Tour::TapEveryHotspot(const BaseGameScene& Scene) {
+  const int SceneNum = Scene.SceneNum;
   std::vector<platform::Vec2> Hotspots;
-  if (const BaseGameScene* Shown = Level()->SceneManagerNode->GetCurrentLoadedScene()) {
-    for (const auto& [ID, Component] : Shown->Components) {
-      if (const auto* Button = dynamic_cast<const ButtonRectTapComponent*>(Component.Get())) {
-        const Vector4QVL Box = Button->GetComponentDimension();
-        Hotspots.push_back({(Box.X + Box.Z) / 2.0, (Box.Y + Box.W) / 2.0});
-      }
+  for (const auto& [ID, Component] : Scene.Components) {
+    if (const auto* Button = dynamic_cast<const ButtonRectTapComponent*>(Component.Get())) {
+      const Vector4QVL Box = Button->GetComponentDimension();
+      Hotspots.push_back({(Box.X + Box.Z) / 2.0, (Box.Y + Box.W) / 2.0});
     }
   }
   for (const platform::Vec2 Point : Hotspots) {
     Click(Point);
     Step(HotspotTapSeconds);
-    const BaseLevel* Current = Level();
-    const BaseGameScene* Shown = Current != nullptr && Current->SceneManagerNode != nullptr
-                                     ? Current->SceneManagerNode->GetCurrentLoadedScene()
-                                     : nullptr;
-    if (Shown == nullptr || Shown->SceneNum != Scene) break;
+    if (const BaseGameScene* Now = Shown(); Now == nullptr || Now->SceneNum != SceneNum) break;
   }
-  const BaseLevel* Current = Level();
-  const bool bInGame = Current != nullptr && Current->SceneManagerNode != nullptr;
-  if (bInGame && Current->SceneManagerNode->bLockTransition) Step(SceneVisitSeconds);
+  const auto Locked = [this] {
+    const BaseLevel* Current = Level();
+    return Current == nullptr || Current->SceneManagerNode == nullptr || Current->SceneManagerNode->bLockTransition;
+  };
+  if (Locked()) Step(SceneVisitSeconds);
   // Out of the game, or held by a sequence that a tour does not finish (a cinematic without its
   // video): the level starts again from the stored state.
-  if (!bInGame || Level()->SceneManagerNode->bLockTransition) Enter(LevelNames::InGame, 2.0);
+  if (Locked()) Enter(LevelNames::InGame, 2.0);
 }
 
 // Every scene with a script, one after the other, each long enough to fade in and build itself.

@@ -27,6 +27,9 @@ struct TourRecord {
   std::set<std::string> SoundNames;
   // Only the pictures seen drawn; the others were loaded but never shown.
   std::map<std::string, PictureUse> DrawnPictures;
+  // The pictures seen as the lowest of a screen's pictures covering the whole window: a screen's
+  // ground, where the others that cover it are layers over it.
+  std::set<std::string> GroundPictures;
   std::map<int, SceneKind> SceneKinds;
 };
 
@@ -39,6 +42,8 @@ struct TourListener {
 
 inline constexpr int TourWindowWidth = 1920;
 inline constexpr int TourWindowHeight = 1080;
+// A picture drawn over at least this share of the window's width and height covers the window.
+inline constexpr double CoversWindowShare = 0.9;
 
 // WorkFolder holds the tour's user data and its stand-in tree; the caller removes it.
 TourRecord TourTheGame(const std::string& WorkFolder, const TourListener& Listener = {});

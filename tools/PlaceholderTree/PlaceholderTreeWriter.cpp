@@ -52,10 +52,11 @@ class TreeWriter {
   void AddPictures(const TourRecord& Record);
 
   std::string Output;
-  FileJobs Jobs;
   LabelFont Font;
   std::vector<std::string> Videos;
   std::vector<std::string> Skipped;
+  // Last, so that its workers have stopped before what they use goes.
+  FileJobs Jobs;
 };
 
 // What needs nothing more from the tour is written at once.

@@ -69,9 +69,12 @@ TEST(PictureOrdersTest, LargePicturesAreWrittenSmallerInShapeAndUnseenOnesGetADe
   EXPECT_EQ(UnseenIcon.FrameHeight, 256);
 }
 
-TEST(PictureOrdersTest, OnlyAPictureLaidOverTheWholeScreenThatIsNoBasePictureIsSeeThrough) {
+TEST(PictureOrdersTest, OnlyALayerOverAScreensGroundIsSeeThrough) {
   TourRecord Record = RecordWithCloseUp136();
   Record.DrawnPictures["Assets/SceneAssets/HomeScene/homescreen_vignette.png"] = {1920.0, 1080.0, 1, 1};
+  Record.DrawnPictures["Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png"] = {1920.0, 1080.0, 1, 1};
+  Record.GroundPictures.insert("Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png");
+  EXPECT_FALSE(OrderFor("Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png", Record).bTranslucent);
   Record.DrawnPictures["Assets/SceneAssets/HomeScene/homescreen.png"] = {1920.0, 1080.0, 1, 1};
   Record.DrawnPictures["Assets/SceneAssets/HomeScene/homescreen_tree.png"] = {720.0, 810.0, 1, 1};
   EXPECT_TRUE(OrderFor("Assets/SceneAssets/HomeScene/homescreen_vignette.png", Record).bTranslucent);
