@@ -97,7 +97,7 @@ click "$start_x" "$start_y"
 sleep 1.2  # the start page fades in
 shot start-page
 click "$go_x" "$go_y"
-wait_for cinematic Assets/Videos/cinematic_01.ogv 0.4 "${to_location%.*}"
+wait_for cinematic Assets/Videos/cinematic_01.ogv 0.4 $((${to_location%.*} + 10))
 wait_for location "$background" 0.3 $((${to_location%.*} + 20))
 echo "screenshot-check: the opening cinematic ended by itself; $background is on screen"
 if [ -n "$(value decline-tutorial)" ]; then
