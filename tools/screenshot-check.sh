@@ -14,6 +14,8 @@ cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j "$(nproc)" --target ranger make_placeholder_tree newcomer_check platform_display_tests
 tree=$(bash tools/placeholder-tree.sh "$build")
 helper=$build/tools/NewcomerCheck/newcomer_check
+# The game's own window size: without a window manager the game does not get full screen (it
+# stays a 1280 x 720 window), so a screen of that size is covered whole either way.
 width=1280
 height=720
 
