@@ -43,7 +43,7 @@
 #include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
 #include "Scripts/Scene/InGameUI/PromptTooltipUI.h"
 #include "Scripts/Scene/Scenes/AllSceneScripts.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace playthrough {
 
@@ -89,7 +89,7 @@ constexpr int ClipFrames = 40;
 constexpr int ClipFps = 4;
 
 void WriteCinematicClips(const std::string& AssetRoot) {
-  const std::string Clip = test_video::EncodeTheoraClip(
+  const std::string Clip = theora_clip::EncodeTheoraClip(
       ClipFrames, {.Width = 32, .Height = 32, .PictureHeight = 18, .Fps = ClipFps, .FrameLuma = [](int Frame) {
                      return 200 - 4 * Frame;
                    }});
