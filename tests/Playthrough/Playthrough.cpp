@@ -160,6 +160,12 @@ Action Drop(const std::string& ItemName, const std::string& TargetID) {
   return {"drop " + ItemName + " on " + TargetID, [=](Player& Game) { return Game.DropItem(ItemName, TargetID); }};
 }
 
+Action DropAt(const std::string& ItemName, const std::string& TargetID, double FractionX, double FractionY) {
+  std::ostringstream Text;
+  Text << "drop " << ItemName << " on " << TargetID << " at (" << FractionX << ", " << FractionY << ")";
+  return {Text.str(), [=](Player& Game) { return Game.DropItem(ItemName, TargetID, {FractionX, FractionY}); }};
+}
+
 Action Combine(const std::string& FirstItem, const std::string& SecondItem) {
   return {"combine " + FirstItem + " with " + SecondItem,
           [=](Player& Game) { return Game.CombineItems(FirstItem, SecondItem); }};
@@ -167,6 +173,17 @@ Action Combine(const std::string& FirstItem, const std::string& SecondItem) {
 
 Action HintSkip() {
   return {"hint to its solving end", [](Player& Game) { return Game.TakeHint(); }};
+}
+
+Action HintsUntil(const Check& Done, int MostTimes) {
+  return {"hints until " + Done.Text, [=](Player& Game) {
+            for (int Press = 0; Press < MostTimes && !Done.Holds(Game); ++Press) {
+              if (std::string Problem = Game.TakeHint(); !Problem.empty()) return Problem;
+              // A hint's move (two fuses swapping, a gemstone gliding) locks the next press until it ends.
+              Game.WaitSeconds(1.5);
+            }
+            return Done.Holds(Game) ? std::string() : "still not " + Done.Text;
+          }};
 }
 
 Action Wait(double Seconds) {
@@ -216,6 +233,17 @@ Check Lacks(const std::string& ItemName) {
           }};
 }
 
+Check HoldsOnly(std::vector<std::string> ItemNames) {
+  std::string Text = "holds only";
+  for (const std::string& Item : ItemNames) Text += " " + Item;
+  std::sort(ItemNames.begin(), ItemNames.end());
+  return {Text, [ItemNames](const Player& Game) {
+            std::vector<std::string> Items = Game.HeldItems();
+            std::sort(Items.begin(), Items.end());
+            return Items == ItemNames;
+          }};
+}
+
 Check MainIs(const std::string& Key, const platform::Variant& Value) {
   return {"main \"" + Key + "\" is " + Value.ToDisplayString(), [Key, Value](const Player& Game) {
             const InventoryManager* Store = Game.Store();
@@ -233,6 +261,14 @@ Check OnDisk(const std::string& Key, const platform::Variant& Value) {
 Check InLevel(const std::string& LevelName) {
   return {"in level " + LevelName, [LevelName](const Player& Game) {
             return Game.CurrentLevelName() == LevelName;
+          }};
+}
+
+Check CloseUpShut() {
+  return {"the close-up shut", [](const Player& Game) {
+            const BaseGameScene* Scene = Game.CurrentScene();
+            const BaseComponent* Picture = Scene != nullptr ? Scene->GetComponentByName("storyelementbase") : nullptr;
+            return Picture != nullptr && Picture->GetComponentAlpha() <= 0.0;
           }};
 }
 
@@ -539,11 +575,11 @@ std::string Player::TapComponent(const std::string& ComponentID, Vec2 Fraction) 
   return "";
 }
 
-std::string Player::DragBetween(const std::string& FromID, const std::string& ToID) {
+std::string Player::DragBetween(const std::string& FromID, const std::string& ToID, Vec2 ToFraction) {
   if (std::string Problem = WaitUntilUsable(FromID); !Problem.empty()) return Problem;
   const Target To = Find(ToID);
   if (To.Component == nullptr) return ToID + " is on no shown screen";
-  Drag(TapPoint(FromID, {0.5, 0.5}), TapPoint(ToID, {0.5, 0.5}), DragMoves);
+  Drag(TapPoint(FromID, {0.5, 0.5}), TapPoint(ToID, ToFraction), DragMoves);
   return "";
 }
 
@@ -572,11 +608,11 @@ std::string Player::ShowItem(const std::string& ItemName) {
   return FindItemSlot(ItemName) >= 0 ? "" : ItemName + " never showed in the inventory";
 }
 
-std::string Player::DropItem(const std::string& ItemName, const std::string& TargetID) {
+std::string Player::DropItem(const std::string& ItemName, const std::string& TargetID, Vec2 ToFraction) {
   if (std::string Problem = ShowItem(ItemName); !Problem.empty()) return Problem;
   const std::string SlotID = "ItemButton_" + std::to_string(FindItemSlot(ItemName));
   if (std::string Problem = WaitUntilUsable(TargetID); !Problem.empty()) return Problem;
-  return DragBetween(SlotID, TargetID);
+  return DragBetween(SlotID, TargetID, ToFraction);
 }
 
 std::string Player::CombineItems(const std::string& FirstItem, const std::string& SecondItem) {

@@ -14,16 +14,20 @@
 //   Back()               the icon bar's back arrow.
 //   DragFromTo(ID, ID)   a drag between the centres of two components (puzzle pieces).
 //   Drop(item, ID)       an inventory item dragged onto a component, the inventory scrolled by its
-//                        arrows until the item shows.
+//                        arrows until the item shows. DropAt(item, ID, x, y) lets it go at fractions
+//                        of the component's box.
 //   Combine(item, item)  the combine window opened, both items tapped in, the hammer, closed.
 //   HintSkip()           the hint icon, then whatever it opens to its solving end (the hint
 //                        window's pictures to "Solve", or the skip prompt's yes).
+//   HintsUntil(check, n) HintSkip again, 1.5 s apart, until the check holds, at most n times
+//                        (puzzles whose hint moves one piece per press).
 //   Wait(s), WaitForScene(n)
 //   SkipCinematic()      the two taps; WatchCinematic() lets it play to its end.
 //   RestartFromSaveFiles()  the whole tree thrown away; a fresh one from the start level, the home
 //                        menu's Continue, into the stored scene. The user data folder stays.
 // Checks (each given a few seconds of game time to come true):
-//   InScene(n), Holds(item), Lacks(item), MainIs(key, value), OnDisk(key, value), InLevel(name).
+//   InScene(n), Holds(item), Lacks(item), HoldsOnly({items}), MainIs(key, value), OnDisk(key, value),
+//   InLevel(name), CloseUpShut().
 //
 // The game runs without its asset tree: the interface gets flat stand-in pictures (its buttons
 // take their sizes from them) and each cinematic a short generated clip; scene pictures, sounds
@@ -83,8 +87,10 @@ Action TapTimes(const std::string& ComponentID, int Times, double Pause);
 Action Back();
 Action DragFromTo(const std::string& FromID, const std::string& ToID);
 Action Drop(const std::string& ItemName, const std::string& TargetID);
+Action DropAt(const std::string& ItemName, const std::string& TargetID, double FractionX, double FractionY);
 Action Combine(const std::string& FirstItem, const std::string& SecondItem);
 Action HintSkip();
+Action HintsUntil(const Check& Done, int MostTimes);
 Action Wait(double Seconds);
 Action WaitForScene(int SceneNum);
 Action SkipCinematic();
@@ -94,10 +100,14 @@ Action RestartFromSaveFiles();
 Check InScene(int SceneNum);
 Check Holds(const std::string& ItemName);
 Check Lacks(const std::string& ItemName);
+// Exactly these items, in any order.
+Check HoldsOnly(std::vector<std::string> ItemNames);
 Check MainIs(const std::string& Key, const platform::Variant& Value);
 // The main save file as a fresh read of the disk gives it.
 Check OnDisk(const std::string& Key, const platform::Variant& Value);
 Check InLevel(const std::string& LevelName);
+// A story close-up's picture has faded out, so that the scene beneath answers again.
+Check CloseUpShut();
 
 // The game under the player's hands. The fixture of the play-through tests.
 class Player : public testing_support::HeadlessTest {
@@ -126,8 +136,9 @@ class Player : public testing_support::HeadlessTest {
 
   // Action helpers, each "" on success.
   std::string TapComponent(const std::string& ComponentID, platform::Vec2 Fraction = {0.5, 0.5});
-  std::string DragBetween(const std::string& FromID, const std::string& ToID);
-  std::string DropItem(const std::string& ItemName, const std::string& TargetID);
+  std::string DragBetween(const std::string& FromID, const std::string& ToID, platform::Vec2 ToFraction = {0.5, 0.5});
+  std::string DropItem(const std::string& ItemName, const std::string& TargetID,
+                       platform::Vec2 ToFraction = {0.5, 0.5});
   std::string CombineItems(const std::string& FirstItem, const std::string& SecondItem);
   std::string TakeHint();
   std::string SkipTheCinematic();

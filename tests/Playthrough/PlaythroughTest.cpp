@@ -8,6 +8,7 @@ TEST_F(PlaythroughTest, ANewGamePlaysThroughTheActsByInputAlone) {
   ASSERT_EQ(StartNewGame(), "");
   Play("Act 0", Act0Walkthrough());
   Play("Act 1", Act1Walkthrough());
+  Play("Act 2", Act2Walkthrough());
 }
 
 }  // namespace playthrough

@@ -11,5 +11,8 @@ Walkthrough Act0Walkthrough();
 // From the station's car park through the station, the blackout and the tunnel to the drive away
 // in the ranger truck.
 Walkthrough Act1Walkthrough();
+// From the car park through the kiosk, the visitor centre, the mailbox, the storm drain and the gift
+// shop to the office note, and up the hiking trail to Act 3.
+Walkthrough Act2Walkthrough();
 
 }  // namespace playthrough
