@@ -13,6 +13,8 @@
 //   TapTimes(ID, n, s)   n taps, s seconds apart (dials and pins that turn between taps).
 //   Back()               the icon bar's back arrow.
 //   DragFromTo(ID, ID)   a drag between the centres of two components (puzzle pieces).
+//   DragBy(ID, x, y)     a drag from the centre of a component by fractions of the window (a
+//                        sliding block moved by whole cells).
 //   Drop(item, ID)       an inventory item dragged onto a component, the inventory scrolled by its
 //                        arrows until the item shows. DropAt(item, ID, x, y) lets it go at fractions
 //                        of the component's box.
@@ -25,9 +27,12 @@
 //   SkipCinematic()      the two taps; WatchCinematic() lets it play to its end.
 //   RestartFromSaveFiles()  the whole tree thrown away; a fresh one from the start level, the home
 //                        menu's Continue, into the stored scene. The user data folder stays.
+//   KeepSaveFolder(name) a copy of the user data folder as it stands. RestoreSaveFolder(name): the
+//                        tree thrown away, that copy put back in place of the folder, and a restart
+//                        from it as RestartFromSaveFiles does.
 // Checks (each given a few seconds of game time to come true):
 //   InScene(n), Holds(item), Lacks(item), HoldsOnly({items}), MainIs(key, value), OnDisk(key, value),
-//   InLevel(name), CloseUpShut().
+//   ConfigOnDisk(key, value), InLevel(name), CloseUpShut().
 //
 // The game runs without its asset tree: the interface gets flat stand-in pictures (its buttons
 // take their sizes from them) and each cinematic a short generated clip; scene pictures, sounds
@@ -36,6 +41,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +92,7 @@ Action TapAt(const std::string& ComponentID, double FractionX, double FractionY)
 Action TapTimes(const std::string& ComponentID, int Times, double Pause);
 Action Back();
 Action DragFromTo(const std::string& FromID, const std::string& ToID);
+Action DragBy(const std::string& ComponentID, double FractionX, double FractionY);
 Action Drop(const std::string& ItemName, const std::string& TargetID);
 Action DropAt(const std::string& ItemName, const std::string& TargetID, double FractionX, double FractionY);
 Action Combine(const std::string& FirstItem, const std::string& SecondItem);
@@ -96,6 +103,8 @@ Action WaitForScene(int SceneNum);
 Action SkipCinematic();
 Action WatchCinematic();
 Action RestartFromSaveFiles();
+Action KeepSaveFolder(const std::string& Name);
+Action RestoreSaveFolder(const std::string& Name);
 
 Check InScene(int SceneNum);
 Check Holds(const std::string& ItemName);
@@ -105,6 +114,8 @@ Check HoldsOnly(std::vector<std::string> ItemNames);
 Check MainIs(const std::string& Key, const platform::Variant& Value);
 // The main save file as a fresh read of the disk gives it.
 Check OnDisk(const std::string& Key, const platform::Variant& Value);
+// The configuration file as a fresh read of the disk gives it.
+Check ConfigOnDisk(const std::string& Key, const platform::Variant& Value);
 Check InLevel(const std::string& LevelName);
 // A story close-up's picture has faded out, so that the scene beneath answers again.
 Check CloseUpShut();
@@ -137,6 +148,7 @@ class Player : public testing_support::HeadlessTest {
   // Action helpers, each "" on success.
   std::string TapComponent(const std::string& ComponentID, platform::Vec2 Fraction = {0.5, 0.5});
   std::string DragBetween(const std::string& FromID, const std::string& ToID, platform::Vec2 ToFraction = {0.5, 0.5});
+  std::string DragOffset(const std::string& ComponentID, platform::Vec2 WindowFraction);
   std::string DropItem(const std::string& ItemName, const std::string& TargetID,
                        platform::Vec2 ToFraction = {0.5, 0.5});
   std::string CombineItems(const std::string& FirstItem, const std::string& SecondItem);
@@ -145,6 +157,8 @@ class Player : public testing_support::HeadlessTest {
   std::string WatchTheCinematic();
   std::string WaitUntilScene(int SceneNum, double Timeout = ActionTimeout);
   std::string RestartFromSaves();
+  std::string KeepSaves(const std::string& Name);
+  std::string RestoreSaves(const std::string& Name);
   void WaitSeconds(double Seconds) { StepSeconds(Seconds); }
 
  protected:
@@ -172,6 +186,11 @@ class Player : public testing_support::HeadlessTest {
   int FindItemSlot(const std::string& ItemName) const;
   std::string ShowItem(const std::string& ItemName);
   void StartTree();
+  // A fresh tree from the start level, the home menu's Continue, into the stored scene.
+  std::string StartAgainAndContinue();
+
+  // Copies of the user data folder by name, removed with the test.
+  std::map<std::string, std::string> KeptFolders;
 };
 
 }  // namespace playthrough
