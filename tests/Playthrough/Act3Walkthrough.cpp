@@ -348,24 +348,14 @@ Walkthrough Act3ShedShelfFirstWalkthrough() {
       BackThrough({113, 112, 111, 109, 101, 100, 97}),
       // The trash bin's sliding blocks moved until the three dials turn; the washroom key inside.
       TrashBinHatch(),
-      SlideBlocks({{6, -1, 0},
-                   {8, -2, 0},
-                   {9, -1, 0},
-                   {12, 0, 1},
-                   {13, 0, -2},
-                   {18, -2, 0},
-                   {10, 0, 2},
-                   {14, -1, 0},
-                   {4, 0, 1},
-                   {3, 1, 0},
-                   {13, 0, -1},
-                   {11, 3, 0},
-                   {17, 0, -3},
-                   {11, -1, 0},
-                   {13, 0, 1},
-                   {3, -1, 0},
-                   {4, 0, -1},
-                   {19, 0, -1}}),
+      SlideBlocks({{6, -1, 0}, {8, -2, 0}, {9, -1, 0}, {12, 0, 1}, {13, 0, -2}, {18, -2, 0}, {10, 0, 2}, {14, -1, 0}}),
+      {
+          // Half-way the player goes home and comes back: the blocks stay where they were left.
+          {119, Tap("HomeIcon"), {InLevel(LevelNames::Home)}},
+          {AnyScene, Tap("MainButtonTapRect0"), {InScene(119)}},
+      },
+      SlideBlocks({{4, 0, 1}, {3, 1, 0}, {13, 0, -1}, {11, 3, 0}, {17, 0, -3}, {11, -1, 0}, {13, 0, 1}, {3, -1, 0},
+                   {4, 0, -1}, {19, 0, -1}}),
       {
           {119, WaitForScene(98), {MainIs("3_GarbageCan", "open")}},
           {98, Tap("Scene98WashroomKey"), {Holds("item_washroomkey"), MainIs("3_WashroomKey", "yes")}},
@@ -461,8 +451,10 @@ Walkthrough Act3WashroomPipeFirstWalkthrough() {
       },
       Exits({97, 100, 101, 109, 111, 115, 116, 117}),
       {
-          // Inside the washroom: the dispenser's strip shows the shed's code.
-          {117, Drop("item_washroomkey", "Scene117Door"), {MainIs("3_Washroom", "unlocked")}},
+          // The key picked in the inventory and the door tapped; inside, the dispenser's strip
+          // shows the shed's code.
+          {117, Select("item_washroomkey"), {}},
+          {117, Tap("Scene117Door"), {MainIs("3_Washroom", "unlocked"), Lacks("item_washroomkey")}},
           {117, Tap("Scene117Door"), {InScene(121)}},
           {121, Tap("Scene121to122"), {InScene(122)}},
           {122, Tap("Scene122To124"), {InScene(124), MainIs("3_DispenserSeen", "yes")}},
@@ -493,7 +485,8 @@ Walkthrough Act3WashroomPipeFirstWalkthrough() {
       {
           {125, Tap("Scene125To126"), {InScene(126)}},
           {126, Tap("Scene126To128"), {InScene(128)}},
-          {128, Drop("item_crowbar", "Scene128Pipe"), {MainIs("3_WashroomPipe", "removed"), Holds("item_crowbar")}},
+          {128, Select("item_crowbar"), {}},
+          {128, Tap("Scene128Pipe"), {MainIs("3_WashroomPipe", "removed"), Holds("item_crowbar")}},
           {128, Tap("Scene128Pipe"), {InScene(130)}},
           FlashlightDiesInThePipe(),
           {130, Back(), {InScene(126)}},
@@ -502,7 +495,8 @@ Walkthrough Act3WashroomPipeFirstWalkthrough() {
       {
           // The hatch's nails, the crowbar's last use; the pipes turned by the hint, a tile a press.
           {117, Tap("Scene117To118"), {InScene(118)}},
-          {118, Drop("item_crowbar", "Scene118Hatch"), {MainIs("3_WashroomHatch", "closed"), Lacks("item_crowbar")}},
+          {118, Select("item_crowbar"), {}},
+          {118, Tap("Scene118Hatch"), {MainIs("3_WashroomHatch", "closed"), Lacks("item_crowbar")}},
           {118, Tap("Scene118Hatch"), {MainIs("3_WashroomHatch", "open")}},
           {118, Tap("Scene118Hatch"), {InScene(120)}},
           {120, HintsUntil(MainIs("3_PipePuzzle", "solved"), 35), {}},

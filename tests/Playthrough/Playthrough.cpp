@@ -178,6 +178,10 @@ Action DropAt(const std::string& ItemName, const std::string& TargetID, double F
   return {Text.str(), [=](Player& Game) { return Game.DropItem(ItemName, TargetID, {FractionX, FractionY}); }};
 }
 
+Action Select(const std::string& ItemName) {
+  return {"select " + ItemName, [ItemName](Player& Game) { return Game.SelectItem(ItemName); }};
+}
+
 Action Combine(const std::string& FirstItem, const std::string& SecondItem) {
   return {"combine " + FirstItem + " with " + SecondItem,
           [=](Player& Game) { return Game.CombineItems(FirstItem, SecondItem); }};
@@ -686,6 +690,14 @@ std::string Player::DropItem(const std::string& ItemName, const std::string& Tar
   const std::string SlotID = "ItemButton_" + std::to_string(FindItemSlot(ItemName));
   if (std::string Problem = WaitUntilUsable(TargetID); !Problem.empty()) return Problem;
   return DragBetween(SlotID, TargetID, ToFraction);
+}
+
+std::string Player::SelectItem(const std::string& ItemName) {
+  if (std::string Problem = ShowItem(ItemName); !Problem.empty()) return Problem;
+  // A tap on the item already picked would put it down again; the player sees it highlighted.
+  const InventoryUI* Inventory = Interface()->InventoryUINode.Get();
+  if (Inventory->GetSelectedItemString() == ItemName) return "";
+  return TapComponent("ItemButton_" + std::to_string(FindItemSlot(ItemName)));
 }
 
 std::string Player::CombineItems(const std::string& FirstItem, const std::string& SecondItem) {

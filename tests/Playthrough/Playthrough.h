@@ -18,6 +18,8 @@
 //   Drop(item, ID)       an inventory item dragged onto a component, the inventory scrolled by its
 //                        arrows until the item shows. DropAt(item, ID, x, y) lets it go at fractions
 //                        of the component's box.
+//   Select(item)         an inventory item tapped (unless it is the one already picked), so that
+//                        the next tap on a target uses it.
 //   Combine(item, item)  the combine window opened, both items tapped in, the hammer, closed.
 //   HintSkip()           the hint icon, then whatever it opens to its solving end (the hint
 //                        window's pictures to "Solve", or the skip prompt's yes).
@@ -95,6 +97,7 @@ Action DragFromTo(const std::string& FromID, const std::string& ToID);
 Action DragBy(const std::string& ComponentID, double FractionX, double FractionY);
 Action Drop(const std::string& ItemName, const std::string& TargetID);
 Action DropAt(const std::string& ItemName, const std::string& TargetID, double FractionX, double FractionY);
+Action Select(const std::string& ItemName);
 Action Combine(const std::string& FirstItem, const std::string& SecondItem);
 Action HintSkip();
 Action HintsUntil(const Check& Done, int MostTimes);
@@ -151,6 +154,7 @@ class Player : public testing_support::HeadlessTest {
   std::string DragOffset(const std::string& ComponentID, platform::Vec2 WindowFraction);
   std::string DropItem(const std::string& ItemName, const std::string& TargetID,
                        platform::Vec2 ToFraction = {0.5, 0.5});
+  std::string SelectItem(const std::string& ItemName);
   std::string CombineItems(const std::string& FirstItem, const std::string& SecondItem);
   std::string TakeHint();
   std::string SkipTheCinematic();
