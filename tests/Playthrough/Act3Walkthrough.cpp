@@ -24,8 +24,8 @@ constexpr double ToolboxDialPause = 0.1;
 constexpr double ShedDialPause = 0.3;
 constexpr double TilePause = 0.35;
 
-// One sliding-block cell of the trash bin's lock, in fractions of the window: its cell points
-// lie 0.0566 of the width apart across and 0.1 of the height down.
+// One sliding-block cell of the trash bin's lock, in fractions of the virtual screen: its cell
+// points lie 0.0566 of the width apart across and 0.1 of the height down.
 constexpr double BlockColumn = (0.77135 - 0.262) / 9.0;
 constexpr double BlockRow = (0.6043 - 0.1041) / 5.0;
 
@@ -415,6 +415,8 @@ Walkthrough Act3WashroomPipeFirstWalkthrough() {
           {AnyScene,
            RestoreSaveFolder("act3-start"),
            {InScene(95), MainIs("Act", 3), HoldsOnly({"item_flashlight_off"})}},
+          // This order is played on a phone's wider screen.
+          {95, ResizeWindow(2340, 1080), {InScene(95)}},
       },
       TrailToTheWateringCan(),
       ToolboxPliers(),

@@ -164,7 +164,7 @@ Action DragFromTo(const std::string& FromID, const std::string& ToID) {
 
 Action DragBy(const std::string& ComponentID, double FractionX, double FractionY) {
   std::ostringstream Text;
-  Text << "drag " << ComponentID << " by (" << FractionX << ", " << FractionY << ") of the window";
+  Text << "drag " << ComponentID << " by (" << FractionX << ", " << FractionY << ") of the screen";
   return {Text.str(), [=](Player& Game) { return Game.DragOffset(ComponentID, {FractionX, FractionY}); }};
 }
 
@@ -226,6 +226,15 @@ Action WatchCinematic() {
 
 Action RestartFromSaveFiles() {
   return {"restart from the save files", [](Player& Game) { return Game.RestartFromSaves(); }};
+}
+
+Action ResizeWindow(int Width, int Height) {
+  return {"the window resized to " + std::to_string(Width) + " by " + std::to_string(Height),
+          [=](Player& Game) {
+            platform::Window::SetSize({Width, Height});
+            Game.WaitSeconds(WindowFadeWait);
+            return std::string();
+          }};
 }
 
 Action KeepSaveFolder(const std::string& Name) {
@@ -536,7 +545,8 @@ std::string Player::WhyNotUsable(const std::string& ComponentID) const {
   const Vector4QVL Box = Found.Component->GetComponentDimension();
   if (Box.Z - Box.X < 1.0 || Box.W - Box.Y < 1.0) return ComponentID + " has no size on screen";
   const Vec2 Centre = Box.GetCenter();
-  if (Centre.x < 0.0 || Centre.y < 0.0 || Centre.x > WindowWidth || Centre.y > WindowHeight) {
+  const Vec2 Window = platform::Window::GetSize();
+  if (Centre.x < 0.0 || Centre.y < 0.0 || Centre.x > Window.x || Centre.y > Window.y) {
     std::ostringstream Text;
     Text << ComponentID << " lies off the window, at (" << Box.X << ", " << Box.Y << ", " << Box.Z << ", " << Box.W
          << ")";
@@ -653,10 +663,13 @@ std::string Player::DragBetween(const std::string& FromID, const std::string& To
   return "";
 }
 
-std::string Player::DragOffset(const std::string& ComponentID, Vec2 WindowFraction) {
+std::string Player::DragOffset(const std::string& ComponentID, Vec2 ScreenFraction) {
   if (std::string Problem = WaitUntilUsable(ComponentID); !Problem.empty()) return Problem;
+  const Base2D* Screen = Find(ComponentID).Screen;
   const Vec2 From = TapPoint(ComponentID, {0.5, 0.5});
-  Drag(From, From + Vec2{WindowFraction.x * WindowWidth, WindowFraction.y * WindowHeight}, DragMoves);
+  Drag(From,
+       From + Vec2{Screen->GetAbsWidthForRelWidth(ScreenFraction.x), Screen->GetAbsHeightForRelHeight(ScreenFraction.y)},
+       DragMoves);
   return "";
 }
 

@@ -13,8 +13,8 @@
 //   TapTimes(ID, n, s)   n taps, s seconds apart (dials and pins that turn between taps).
 //   Back()               the icon bar's back arrow.
 //   DragFromTo(ID, ID)   a drag between the centres of two components (puzzle pieces).
-//   DragBy(ID, x, y)     a drag from the centre of a component by fractions of the window (a
-//                        sliding block moved by whole cells).
+//   DragBy(ID, x, y)     a drag from the centre of a component by fractions of the virtual screen
+//                        as its screen lays itself out (a sliding block moved by whole cells).
 //   Drop(item, ID)       an inventory item dragged onto a component, the inventory scrolled by its
 //                        arrows until the item shows. DropAt(item, ID, x, y) lets it go at fractions
 //                        of the component's box.
@@ -29,6 +29,7 @@
 //   SkipCinematic()      the two taps; WatchCinematic() lets it play to its end.
 //   RestartFromSaveFiles()  the whole tree thrown away; a fresh one from the start level, the home
 //                        menu's Continue, into the stored scene. The user data folder stays.
+//   ResizeWindow(w, h)   the window given another size in pixels (each test starts at 1920 by 1080).
 //   KeepSaveFolder(name) a copy of the user data folder as it stands. RestoreSaveFolder(name): the
 //                        tree thrown away, that copy put back in place of the folder, and a restart
 //                        from it as RestartFromSaveFiles does.
@@ -106,6 +107,7 @@ Action WaitForScene(int SceneNum);
 Action SkipCinematic();
 Action WatchCinematic();
 Action RestartFromSaveFiles();
+Action ResizeWindow(int Width, int Height);
 Action KeepSaveFolder(const std::string& Name);
 Action RestoreSaveFolder(const std::string& Name);
 
@@ -151,7 +153,7 @@ class Player : public testing_support::HeadlessTest {
   // Action helpers, each "" on success.
   std::string TapComponent(const std::string& ComponentID, platform::Vec2 Fraction = {0.5, 0.5});
   std::string DragBetween(const std::string& FromID, const std::string& ToID, platform::Vec2 ToFraction = {0.5, 0.5});
-  std::string DragOffset(const std::string& ComponentID, platform::Vec2 WindowFraction);
+  std::string DragOffset(const std::string& ComponentID, platform::Vec2 ScreenFraction);
   std::string DropItem(const std::string& ItemName, const std::string& TargetID,
                        platform::Vec2 ToFraction = {0.5, 0.5});
   std::string SelectItem(const std::string& ItemName);
