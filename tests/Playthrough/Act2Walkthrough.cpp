@@ -45,8 +45,9 @@ Walkthrough PressKeys(std::initializer_list<int> Keys) {
 Walkthrough Act2Walkthrough() {
   return Joined({
       {
-        // The trailhead and the kiosk: the cupboard opened, the amethyst from beside the magazine.
-        {81, Tap("Scene81To87"), {InScene(87)}},
+        // The trailhead, whose trail waits for the office note; the kiosk: the cupboard opened, the
+        // amethyst from beside the magazine.
+        {81, Tap("Scene81To87"), {InScene(87), ObjectiveIs("")}},
         {87, Tap("Scene87HikingTrail"), {InScene(87), MainIs("Act", 2)}},
         {87, Tap("Scene87To88"), {InScene(88), MainIs("2_HikingTrailSeen", "yes")}},
         {88, Tap("Scene88To90"), {MainIs("2_KioskCupboard", "open")}},
@@ -58,7 +59,7 @@ Walkthrough Act2Walkthrough() {
         // Into the visitor centre; the agate from the cabinet's lower right drawer.
         {81, Tap("Scene81To82"), {InScene(82)}},
         {82, Tap("Scene82To83"), {InScene(83)}},
-        {83, Tap("Scene83To57"), {InScene(57), MainIs("2_InsideSeen", "yes")}},
+        {83, Tap("Scene83To57"), {InScene(57), MainIs("2_InsideSeen", "yes"), ObjectiveIs("OBJECTIVE4_TITLE")}},
         {57, Tap("Scene57To58"), {InScene(58), MainIs("2_DrawersSeen", "yes")}},
         {58, Tap("Scene58To59"), {InScene(59)}},
         {59, Tap("Button_scene59_drawer6_closed"), {}},
@@ -112,6 +113,8 @@ Walkthrough Act2Walkthrough() {
         {86,
          Drop("item_flashlight_off", "KeyBottom"),
          {MainIs("2_StormDrainFlashlight", "yes"), Holds("item_flashlight_on")}},
+        // The game left and started again here keeps the drain lit and the flashlight on.
+        {86, RestartFromSaveFiles(), {InScene(86), Holds("item_flashlight_on")}},
         {86,
          Drop("item_dart_string_blue", "KeyBottom"),
          {MainIs("2_GiftShopKey", "no"), Lacks("item_dart_string_blue")}},
@@ -157,6 +160,8 @@ Walkthrough Act2Walkthrough() {
       },
       SetGemstones({{2, 0.52, 0.267}, {1, 0.433, 0.748}, {5, 0.436, 0.516}, {3, 0.343, 0.268}, {4, 0.696, 0.266}}),
       {
+        // Left and started again: the five stay on their settings, so one hint press finishes the box.
+        {19, RestartFromSaveFiles(), {InScene(19)}},
         {19,
          Drop("item_gemstone6", "PlaceGemstone"),
          {MainIs("2_Gemstone6", "placed"), MainIs("2_GemstonePuzzle", "unsolved")}},
@@ -206,6 +211,10 @@ Walkthrough Act2Walkthrough() {
         {21, TapTimes("Dial_0", 8, DialPause), {}},
         {21, TapTimes("Dial_1", 5, DialPause), {}},
         {21, TapTimes("Dial_2", 2, DialPause), {}},
+        // Half turned, left, the game started again: the dials keep their digits.
+        {21, Back(), {InScene(63)}},
+        {63, RestartFromSaveFiles(), {InScene(63)}},
+        {63, Tap("Scene63To21"), {InScene(21)}},
         {21, TapTimes("Dial_3", 6, DialPause), {}},
         {21, TapTimes("Dial_4", 3, DialPause), {}},
         {21, TapTimes("Dial_5", 3, DialPause), {MainIs("2_OfficeDoor", "open"), InScene(63)}},
@@ -214,7 +223,7 @@ Walkthrough Act2Walkthrough() {
         {92, Tap("Scene92To93"), {InScene(93)}},
         {93, Tap("TapOnSceneStoryElement"), {MainIs("2_NoteSeen", "yes")}},
         {93, TapAt("SceneStoryBackground", 0.97, 0.5), {CloseUpShut()}},
-        {93, Back(), {InScene(92), MainIs("2_JustLeftNoteInOffice", "yes")}},
+        {93, Back(), {InScene(92), MainIs("2_JustLeftNoteInOffice", "yes"), ObjectiveIs("OBJECTIVE5_TITLE")}},
       },
       BackThrough({92, 63, 61, 57, 83, 82, 81}),
       {
@@ -225,7 +234,7 @@ Walkthrough Act2Walkthrough() {
         {95,
          Wait(0.5),
          {MainIs("Act", 3), MainIs("Scene", 95), MainIs("2_NoteSeen", "yes"),
-          HoldsOnly({"item_flashlight_off"}), OnDisk("Act", 3), OnDisk("Scene", 95)}},
+          HoldsOnly({"item_flashlight_off"}), ObjectiveIs(""), OnDisk("Act", 3), OnDisk("Scene", 95)}},
         {95, RestartFromSaveFiles(), {InScene(95), MainIs("Act", 3), HoldsOnly({"item_flashlight_off"})}},
       },
   });

@@ -312,6 +312,16 @@ Check CloseUpShut() {
           }};
 }
 
+Check ObjectiveIs(const std::string& TitleKey) {
+  return {TitleKey.empty() ? "no objective" : "the objective " + TitleKey, [TitleKey](const Player& Game) {
+            const InGameUIManager* UI = Game.Interface();
+            const ObjectiveUI* Window = UI != nullptr ? UI->ObjectiveUINode.Get() : nullptr;
+            if (Window == nullptr) return false;
+            return TitleKey.empty() ? Window->bIsObjectiveUIHidden
+                                    : !Window->bIsObjectiveUIHidden && Window->TitleText == TitleKey;
+          }};
+}
+
 // The player
 
 void Player::SetUp() {

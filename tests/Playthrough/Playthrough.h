@@ -37,6 +37,8 @@
 //   InScene(n), Holds(item), Lacks(item), HoldsOnly({items}), MainIs(key, value), OnDisk(key, value),
 //   ConfigOnDisk(key, value), InLevel(name), CloseUpShut().
 //
+// ObjectiveIs(title) checks the objective window's title key ("" while its icon is hidden).
+//
 // The game runs without its asset tree: the interface gets flat stand-in pictures (its buttons
 // take their sizes from them) and each cinematic a short generated clip; scene pictures, sounds
 // and fonts are missing. A failing step stops its table with the step's number, its row and what
@@ -124,6 +126,8 @@ Check ConfigOnDisk(const std::string& Key, const platform::Variant& Value);
 Check InLevel(const std::string& LevelName);
 // A story close-up's picture has faded out, so that the scene beneath answers again.
 Check CloseUpShut();
+// The objective window holds the objective of that title key; "" for none, its icon hidden.
+Check ObjectiveIs(const std::string& TitleKey);
 
 // The game under the player's hands. The fixture of the play-through tests.
 class Player : public testing_support::HeadlessTest {

@@ -331,7 +331,7 @@ void CombineUI::CombineXButton(const std::string& ButtonID) {
     return;
   }
   if (InventoryUI* Inventory = RequireInventory("CombineXButton")) {
-    Inventory->CombineLink.SetInventoryImageAlphasForCombineItems(-1, true);
+    Inventory->SetInventoryImageAlphasForCombineItems(-1, true);
   }
 }
 
@@ -343,8 +343,8 @@ bool CombineUI::FadeOutWindow() {
   if (Inventory != nullptr && Inventory->bIsAnimatingItems) return false;
   if (!BaseInGameUIPopupScene::FadeOutWindow()) return false;
   if (Inventory != nullptr) {
-    Inventory->CombineLink.SetInventoryImageAlphasForCombineItems(-1, false);
-    Inventory->CombineLink.SetAllImageAlphas(1.0);
+    Inventory->SetInventoryImageAlphasForCombineItems(-1, false);
+    Inventory->SetAllImageAlphas(1.0);
     Inventory->SetInteractionStateOfButtons();
   }
   return true;
@@ -470,6 +470,6 @@ void CombineUI::TakeItemOnCombineComplete(const std::string& ItemName) {
 
 void CombineUI::BeginMovingCombinedItem() {
   if (InventoryUI* Inventory = RequireInventory("BeginMovingCombinedItem")) {
-    Inventory->CombineLink.StartMovingCombineItem();
+    Inventory->StartMovingCombineItem();
   }
 }

@@ -151,8 +151,14 @@ TEST_F(CombineUITest, RemoveButtonsEmptyTheirQuadrantAndTheInventoryShowsTheItem
   EXPECT_DOUBLE_EQ(PictureAlpha(1), 0.25);
   EXPECT_TRUE(IsSlotDisabled(1));
   StepFrames(1);
+  platform::Log::ClearCaptured();
   Tap(Window().GetComponentByName("CombineImageXButton_0")->GetComponentDimension().GetCenter());
   StepFrames(1);
+  // The five list indices from the top of the view are set; the three past the end have no picture.
+  for (int Missing = 2; Missing < 5; ++Missing) {
+    EXPECT_EQ(CountLog("ERROR: SetAlphaForCombineInventoryImage has null ImageID ItemImage_" + std::to_string(Missing)),
+              1u);
+  }
   EXPECT_EQ(Quadrants()[0], "none");
   EXPECT_FALSE(Window().DoesComponentExistByName("CombineImage_0"));
   EXPECT_FALSE(Window().DoesComponentExistByName("CombineImageXButton_0"));
