@@ -170,13 +170,14 @@ Walkthrough FillTheCan(bool bHoseFirst) {
   return Steps;
 }
 
-// The objective window's objective, with its check list's ticks.
-Check ObjectiveIs(const std::string& Title, std::vector<int> Ticks) {
-  return {"the objective " + Title, [=](const Player& Game) {
+// The ticks of the objective's check list, 1 for a ticked line.
+Check ObjectiveTicks(std::vector<int> Ticks) {
+  std::string Text = "the objective's list ticked as";
+  for (const int Tick : Ticks) Text += " " + std::to_string(Tick);
+  return {Text, [Ticks](const Player& Game) {
             const InGameUIManager* UI = Game.Interface();
             const ObjectiveUI* Window = UI != nullptr ? UI->ObjectiveUINode.Get() : nullptr;
-            return Window != nullptr && !Window->bIsObjectiveUIHidden && Window->TitleText == Title &&
-                   Window->WhichChecked == Ticks;
+            return Window != nullptr && Window->WhichChecked == Ticks;
           }};
 }
 
@@ -188,7 +189,9 @@ Walkthrough StallAndNote() {
       {125, Tap("Scene125To129"), {InScene(129)}},
       {129, Tap("TapOnSceneStoryElement"), {MainIs("3_WashroomNoteSeen", "yes")}},
       {129, TapAt("SceneStoryBackground", 0.97, 0.5), {CloseUpShut()}},
-      {129, Back(), {InScene(125), MainIs("3_JustLeftWashroomNote", "yes"), ObjectiveIs("OBJECTIVE6_TITLE", {0})}},
+      {129,
+       Back(),
+       {InScene(125), MainIs("3_JustLeftWashroomNote", "yes"), ObjectiveIs("OBJECTIVE6_TITLE"), ObjectiveTicks({0})}},
   };
 }
 
@@ -210,7 +213,7 @@ Walkthrough CompassFromThePipe(bool bQuitBeforeTheCompass) {
   const Walkthrough Rest{
       {130,
        Tap("Scene130Pipe"),
-       {Holds("item_compass"), MainIs("3_Compass", "yes"), ObjectiveIs("OBJECTIVE6_TITLE", {1})}},
+       {Holds("item_compass"), MainIs("3_Compass", "yes"), ObjectiveIs("OBJECTIVE6_TITLE"), ObjectiveTicks({1})}},
       {130, Back(), {InScene(126), Holds("item_flashlight_off")}},
   };
   Steps.insert(Steps.end(), Rest.begin(), Rest.end());
@@ -354,8 +357,16 @@ Walkthrough Act3ShedShelfFirstWalkthrough() {
           {119, Tap("HomeIcon"), {InLevel(LevelNames::Home)}},
           {AnyScene, Tap("MainButtonTapRect0"), {InScene(119)}},
       },
-      SlideBlocks({{4, 0, 1}, {3, 1, 0}, {13, 0, -1}, {11, 3, 0}, {17, 0, -3}, {11, -1, 0}, {13, 0, 1}, {3, -1, 0},
-                   {4, 0, -1}, {19, 0, -1}}),
+      SlideBlocks({{4, 0, 1},
+                   {3, 1, 0},
+                   {13, 0, -1},
+                   {11, 3, 0},
+                   {17, 0, -3},
+                   {11, -1, 0},
+                   {13, 0, 1},
+                   {3, -1, 0},
+                   {4, 0, -1},
+                   {19, 0, -1}}),
       {
           {119, WaitForScene(98), {MainIs("3_GarbageCan", "open")}},
           {98, Tap("Scene98WashroomKey"), {Holds("item_washroomkey"), MainIs("3_WashroomKey", "yes")}},
