@@ -1,25 +1,10 @@
 #include <string>
 
-#include "Scripts/Components/General/BaseComponent.h"
-#include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
-
 #include "tests/Playthrough/Walkthroughs.h"
 
 namespace playthrough {
 
 namespace {
-
-// The fuse box's and the photo map's hints move one piece per press: pressed until done.
-Action HintUntil(const Check& Done, int MostTimes) {
-  return {"hints until " + Done.Text, [=](Player& Game) {
-            for (int Press = 0; Press < MostTimes && !Done.Holds(Game); ++Press) {
-              if (std::string Problem = Game.TakeHint(); !Problem.empty()) return Problem;
-              // Each step slides two fuses, which locks the next press until they land.
-              Game.WaitSeconds(1.5);
-            }
-            return Done.Holds(Game) ? std::string() : "still not " + Done.Text;
-          }};
-}
 
 // The circuit board's hint slides one bridge piece per press; five presses place all five.
 Action Hints(int Times) {
@@ -29,15 +14,6 @@ Action Hints(int Times) {
               Game.WaitSeconds(1.5);
             }
             return std::string();
-          }};
-}
-
-// A close-up's picture has faded out, so that the room answers again.
-Check CloseUpShut() {
-  return {"the close-up shut", [](const Player& Game) {
-            const BaseGameScene* Scene = Game.CurrentScene();
-            const BaseComponent* Picture = Scene != nullptr ? Scene->GetComponentByName("storyelementbase") : nullptr;
-            return Picture != nullptr && Picture->GetComponentAlpha() <= 0.0;
           }};
 }
 
@@ -196,7 +172,7 @@ Walkthrough Act1Walkthrough() {
         {41, Tap("Scene40ToPuzzle"), {InScene(45)}},
         {45, DragFromTo("Fuse_7_Button", "PlaceFuseButton"), {MainIs("1_FirstFuse", "removed")}},
         {45, Drop("item_fuse", "PlaceFuseButton"), {MainIs("1_Fuse", "placed"), Lacks("item_fuse")}},
-        {45, HintUntil(MainIs("1_PowerOn", "yes"), 10), {MainIs("1_Fusebox", "solved")}},
+        {45, HintsUntil(MainIs("1_PowerOn", "yes"), 10), {MainIs("1_Fusebox", "solved")}},
         {45, Back(), {InScene(41), Holds("item_flashlight_off")}},
       },
       // With the lights back, the fax printed in full.
@@ -230,7 +206,7 @@ Walkthrough Act1Walkthrough() {
         {48, Back(), {InScene(47)}},
         {47, Back(), {InScene(46)}},
         {46, Tap("Scene46To55"), {InScene(55)}},
-        {55, HintUntil(MainIs("1_MapSolved", "yes"), 8), {}},
+        {55, HintsUntil(MainIs("1_MapSolved", "yes"), 8), {}},
         {55, Back(), {InScene(46)}},
         {46, Tap("Scene46To47"), {InScene(47)}},
         {47, Tap("Scene47To56"), {InScene(56)}},

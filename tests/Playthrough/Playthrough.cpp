@@ -20,16 +20,22 @@
 #include "Scripts/Components/Interface/Rect/ButtonRectTextureComponent.h"
 #include "Scripts/Components/Interface/Rect/TextRectComponent.h"
 #include "Scripts/Level/BaseLevel.h"
+#include "Scripts/Level/CreditsLevel.h"
 #include "Scripts/Level/HomeScreenLevel.h"
 #include "Scripts/Level/LevelNames.h"
 #include "Scripts/Level/Levels.h"
+#include "Scripts/Manager/Credits/CreditsManager.h"
 #include "Scripts/Manager/HomeScreen/HomeScreenManager.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
+#include "Scripts/Scene/CreditsScene/CreditsScene.h"
 #include "Scripts/Scene/GeneralUI/PromptUI.h"
+#include "Scripts/Scene/HomeScreen/ChinesePromptUI.h"
 #include "Scripts/Scene/HomeScreen/HomeScreenUI.h"
+#include "Scripts/Scene/HomeScreen/RequestReviewUI.h"
+#include "Scripts/Scene/HomeScreen/ResetGameUI.h"
 #include "Scripts/Scene/InGameUI/AlbumUI.h"
 #include "Scripts/Scene/InGameUI/BaseInGameUIPopupScene.h"
 #include "Scripts/Scene/InGameUI/CameraUI.h"
@@ -43,7 +49,7 @@
 #include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
 #include "Scripts/Scene/InGameUI/PromptTooltipUI.h"
 #include "Scripts/Scene/Scenes/AllSceneScripts.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace playthrough {
 
@@ -89,7 +95,7 @@ constexpr int ClipFrames = 40;
 constexpr int ClipFps = 4;
 
 void WriteCinematicClips(const std::string& AssetRoot) {
-  const std::string Clip = test_video::EncodeTheoraClip(
+  const std::string Clip = theora_clip::EncodeTheoraClip(
       ClipFrames, {.Width = 32, .Height = 32, .PictureHeight = 18, .Fps = ClipFps, .FrameLuma = [](int Frame) {
                      return 200 - 4 * Frame;
                    }});
@@ -156,8 +162,24 @@ Action DragFromTo(const std::string& FromID, const std::string& ToID) {
   return {"drag " + FromID + " to " + ToID, [=](Player& Game) { return Game.DragBetween(FromID, ToID); }};
 }
 
+Action DragBy(const std::string& ComponentID, double FractionX, double FractionY) {
+  std::ostringstream Text;
+  Text << "drag " << ComponentID << " by (" << FractionX << ", " << FractionY << ") of the screen";
+  return {Text.str(), [=](Player& Game) { return Game.DragOffset(ComponentID, {FractionX, FractionY}); }};
+}
+
 Action Drop(const std::string& ItemName, const std::string& TargetID) {
   return {"drop " + ItemName + " on " + TargetID, [=](Player& Game) { return Game.DropItem(ItemName, TargetID); }};
+}
+
+Action DropAt(const std::string& ItemName, const std::string& TargetID, double FractionX, double FractionY) {
+  std::ostringstream Text;
+  Text << "drop " << ItemName << " on " << TargetID << " at (" << FractionX << ", " << FractionY << ")";
+  return {Text.str(), [=](Player& Game) { return Game.DropItem(ItemName, TargetID, {FractionX, FractionY}); }};
+}
+
+Action Select(const std::string& ItemName) {
+  return {"select " + ItemName, [ItemName](Player& Game) { return Game.SelectItem(ItemName); }};
 }
 
 Action Combine(const std::string& FirstItem, const std::string& SecondItem) {
@@ -167,6 +189,17 @@ Action Combine(const std::string& FirstItem, const std::string& SecondItem) {
 
 Action HintSkip() {
   return {"hint to its solving end", [](Player& Game) { return Game.TakeHint(); }};
+}
+
+Action HintsUntil(const Check& Done, int MostTimes) {
+  return {"hints until " + Done.Text, [=](Player& Game) {
+            for (int Press = 0; Press < MostTimes && !Done.Holds(Game); ++Press) {
+              if (std::string Problem = Game.TakeHint(); !Problem.empty()) return Problem;
+              // A hint's move (two fuses swapping, a gemstone gliding) locks the next press until it ends.
+              Game.WaitSeconds(1.5);
+            }
+            return Done.Holds(Game) ? std::string() : "still not " + Done.Text;
+          }};
 }
 
 Action Wait(double Seconds) {
@@ -195,6 +228,23 @@ Action RestartFromSaveFiles() {
   return {"restart from the save files", [](Player& Game) { return Game.RestartFromSaves(); }};
 }
 
+Action ResizeWindow(int Width, int Height) {
+  return {"the window resized to " + std::to_string(Width) + " by " + std::to_string(Height),
+          [=](Player& Game) {
+            platform::Window::SetSize({Width, Height});
+            Game.WaitSeconds(WindowFadeWait);
+            return std::string();
+          }};
+}
+
+Action KeepSaveFolder(const std::string& Name) {
+  return {"keep the save folder as " + Name, [Name](Player& Game) { return Game.KeepSaves(Name); }};
+}
+
+Action RestoreSaveFolder(const std::string& Name) {
+  return {"restore the save folder " + Name, [Name](Player& Game) { return Game.RestoreSaves(Name); }};
+}
+
 Check InScene(int SceneNum) {
   return {"in scene " + std::to_string(SceneNum), [SceneNum](const Player& Game) {
             const BaseGameScene* Scene = Game.CurrentScene();
@@ -216,6 +266,17 @@ Check Lacks(const std::string& ItemName) {
           }};
 }
 
+Check HoldsOnly(std::vector<std::string> ItemNames) {
+  std::string Text = "holds only";
+  for (const std::string& Item : ItemNames) Text += " " + Item;
+  std::sort(ItemNames.begin(), ItemNames.end());
+  return {Text, [ItemNames](const Player& Game) {
+            std::vector<std::string> Items = Game.HeldItems();
+            std::sort(Items.begin(), Items.end());
+            return Items == ItemNames;
+          }};
+}
+
 Check MainIs(const std::string& Key, const platform::Variant& Value) {
   return {"main \"" + Key + "\" is " + Value.ToDisplayString(), [Key, Value](const Player& Game) {
             const InventoryManager* Store = Game.Store();
@@ -230,9 +291,34 @@ Check OnDisk(const std::string& Key, const platform::Variant& Value) {
           }};
 }
 
+Check ConfigOnDisk(const std::string& Key, const platform::Variant& Value) {
+  return {"configuration \"" + Key + "\" on disk is " + Value.ToDisplayString(), [Key, Value](const Player&) {
+            const InventoryManager Saved;
+            return Saved.GetValueFromConfig(Key) == Value;
+          }};
+}
+
 Check InLevel(const std::string& LevelName) {
   return {"in level " + LevelName, [LevelName](const Player& Game) {
             return Game.CurrentLevelName() == LevelName;
+          }};
+}
+
+Check CloseUpShut() {
+  return {"the close-up shut", [](const Player& Game) {
+            const BaseGameScene* Scene = Game.CurrentScene();
+            const BaseComponent* Picture = Scene != nullptr ? Scene->GetComponentByName("storyelementbase") : nullptr;
+            return Picture != nullptr && Picture->GetComponentAlpha() <= 0.0;
+          }};
+}
+
+Check ObjectiveIs(const std::string& TitleKey) {
+  return {TitleKey.empty() ? "no objective" : "the objective " + TitleKey, [TitleKey](const Player& Game) {
+            const InGameUIManager* UI = Game.Interface();
+            const ObjectiveUI* Window = UI != nullptr ? UI->ObjectiveUINode.Get() : nullptr;
+            if (Window == nullptr) return false;
+            return TitleKey.empty() ? Window->bIsObjectiveUIHidden
+                                    : !Window->bIsObjectiveUIHidden && Window->TitleText == TitleKey;
           }};
 }
 
@@ -259,10 +345,11 @@ void Player::SetUp() {
 
 void Player::TearDown() {
   HeadlessTest::TearDown();
+  std::error_code Ignored;
+  for (const auto& [Name, Folder] : KeptFolders) fs::remove_all(Folder, Ignored);
   platform::AudioSystem::SetBackend(nullptr);
   platform::AssetTree::SetLookupObserver(nullptr);
   platform::AssetTree::SetRootForTests("");
-  std::error_code Ignored;
   fs::remove_all(DataFolder() + "-assets", Ignored);
 }
 
@@ -373,9 +460,35 @@ std::string Player::ContinueGame() {
 
 std::string Player::RestartFromSaves() {
   ReplaceTree();
+  return StartAgainAndContinue();
+}
+
+std::string Player::StartAgainAndContinue() {
   platform::Log::ClearCaptured();
   StartTree();
   return ContinueGame();
+}
+
+std::string Player::KeepSaves(const std::string& Name) {
+  const std::string Copy = DataFolder() + "-kept-" + Name;
+  std::error_code Error;
+  fs::remove_all(Copy, Error);
+  fs::copy(DataFolder(), Copy, fs::copy_options::recursive, Error);
+  if (Error) return "the save folder could not be copied: " + Error.message();
+  KeptFolders[Name] = Copy;
+  return "";
+}
+
+std::string Player::RestoreSaves(const std::string& Name) {
+  const auto Kept = KeptFolders.find(Name);
+  if (Kept == KeptFolders.end()) return "no save folder was kept as " + Name;
+  // The game closes first, so that nothing of it writes into the restored files.
+  ReplaceTree();
+  std::error_code Error;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(DataFolder(), Error)) fs::remove_all(Entry, Error);
+  fs::copy(Kept->second, DataFolder(), fs::copy_options::recursive, Error);
+  if (Error) return "the save folder could not be restored: " + Error.message();
+  return StartAgainAndContinue();
 }
 
 // Finding what is on screen
@@ -385,7 +498,19 @@ std::vector<Base2D*> Player::ShownScreens() const {
   const BaseLevel* Current = Level();
   if (const auto* Home = dynamic_cast<const HomeScreenLevel*>(Current)) {
     if (const HomeScreenManager* Manager = Home->HomeScreenManagerNode.Get()) {
+      if (const HomeScreenUI* Menu = Manager->HomeScreenUINode.Get()) {
+        // The menu's prompts lie above its pages.
+        for (Base2D* Prompt : {AsScreen(Menu->RequestReviewNode), AsScreen(Menu->ChinesePromptNode),
+                               AsScreen(Menu->ResetPromptUINode)}) {
+          Screens.push_back(Prompt);
+        }
+      }
       Screens.push_back(AsScreen(Manager->HomeScreenUINode));
+    }
+  }
+  if (const auto* Credits = dynamic_cast<const CreditsLevel*>(Current)) {
+    if (const CreditsManager* Manager = Credits->CreditsManagerNode.Get()) {
+      Screens.push_back(AsScreen(Manager->CreditsSceneNode));
     }
   }
   const InGameUIManager* UI = Interface();
@@ -430,7 +555,8 @@ std::string Player::WhyNotUsable(const std::string& ComponentID) const {
   const Vector4QVL Box = Found.Component->GetComponentDimension();
   if (Box.Z - Box.X < 1.0 || Box.W - Box.Y < 1.0) return ComponentID + " has no size on screen";
   const Vec2 Centre = Box.GetCenter();
-  if (Centre.x < 0.0 || Centre.y < 0.0 || Centre.x > WindowWidth || Centre.y > WindowHeight) {
+  const Vec2 Window = platform::Window::GetSize();
+  if (Centre.x < 0.0 || Centre.y < 0.0 || Centre.x > Window.x || Centre.y > Window.y) {
     std::ostringstream Text;
     Text << ComponentID << " lies off the window, at (" << Box.X << ", " << Box.Y << ", " << Box.Z << ", " << Box.W
          << ")";
@@ -539,11 +665,21 @@ std::string Player::TapComponent(const std::string& ComponentID, Vec2 Fraction) 
   return "";
 }
 
-std::string Player::DragBetween(const std::string& FromID, const std::string& ToID) {
+std::string Player::DragBetween(const std::string& FromID, const std::string& ToID, Vec2 ToFraction) {
   if (std::string Problem = WaitUntilUsable(FromID); !Problem.empty()) return Problem;
   const Target To = Find(ToID);
   if (To.Component == nullptr) return ToID + " is on no shown screen";
-  Drag(TapPoint(FromID, {0.5, 0.5}), TapPoint(ToID, {0.5, 0.5}), DragMoves);
+  Drag(TapPoint(FromID, {0.5, 0.5}), TapPoint(ToID, ToFraction), DragMoves);
+  return "";
+}
+
+std::string Player::DragOffset(const std::string& ComponentID, Vec2 ScreenFraction) {
+  if (std::string Problem = WaitUntilUsable(ComponentID); !Problem.empty()) return Problem;
+  const Base2D* Screen = Find(ComponentID).Screen;
+  const Vec2 From = TapPoint(ComponentID, {0.5, 0.5});
+  Drag(From,
+       From + Vec2{Screen->GetAbsWidthForRelWidth(ScreenFraction.x), Screen->GetAbsHeightForRelHeight(ScreenFraction.y)},
+       DragMoves);
   return "";
 }
 
@@ -572,11 +708,19 @@ std::string Player::ShowItem(const std::string& ItemName) {
   return FindItemSlot(ItemName) >= 0 ? "" : ItemName + " never showed in the inventory";
 }
 
-std::string Player::DropItem(const std::string& ItemName, const std::string& TargetID) {
+std::string Player::DropItem(const std::string& ItemName, const std::string& TargetID, Vec2 ToFraction) {
   if (std::string Problem = ShowItem(ItemName); !Problem.empty()) return Problem;
   const std::string SlotID = "ItemButton_" + std::to_string(FindItemSlot(ItemName));
   if (std::string Problem = WaitUntilUsable(TargetID); !Problem.empty()) return Problem;
-  return DragBetween(SlotID, TargetID);
+  return DragBetween(SlotID, TargetID, ToFraction);
+}
+
+std::string Player::SelectItem(const std::string& ItemName) {
+  if (std::string Problem = ShowItem(ItemName); !Problem.empty()) return Problem;
+  // A tap on the item already picked would put it down again; the player sees it highlighted.
+  const InventoryUI* Inventory = Interface()->InventoryUINode.Get();
+  if (Inventory->GetSelectedItemString() == ItemName) return "";
+  return TapComponent("ItemButton_" + std::to_string(FindItemSlot(ItemName)));
 }
 
 std::string Player::CombineItems(const std::string& FirstItem, const std::string& SecondItem) {

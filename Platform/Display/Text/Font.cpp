@@ -1,6 +1,7 @@
 #include "Platform/Display/Text/Font.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Platform/Core/AssetTree.h"
@@ -24,6 +25,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes.str();
 }
 
+// Every text asks for its font: a font that is missing is told once per asset tree, not at
+// every text.
+bool IsFirstFailure(const std::string& assetPath) {
+  static std::set<std::string> reported;
+  return reported.insert(AssetTree::Root() + "/" + assetPath).second;
+}
+
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(std::string_view fileName) {
@@ -35,7 +43,7 @@ std::shared_ptr<Font> Font::Load(std::string_view fileName) {
     font = TtfFont::FromBytes(assetPath, std::move(*bytes));
   }
   if (font) return font;
-  Log::Line("ERROR: Can't load font " + assetPath + ", using the fallback font");
+  if (IsFirstFailure(assetPath)) Log::Line("ERROR: Can't load font " + assetPath + ", using the fallback font");
   return Fallback();
 }
 
