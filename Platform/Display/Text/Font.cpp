@@ -1,6 +1,7 @@
 #include "Platform/Display/Text/Font.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "Platform/Core/AssetTree.h"
@@ -27,6 +28,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(std::string_view fileName) {
+  // Every text box of a screen names its font: they share one copy of the file and its sizes.
+  static std::map<std::string, std::weak_ptr<Font>, std::less<>> shared;
+  if (auto found = shared.find(fileName); found != shared.end()) {
+    if (std::shared_ptr<Font> font = found->second.lock()) return font;
+  }
   const std::string assetPath = std::string(FontFolder) + std::string(fileName);
   std::shared_ptr<Font> font;
   if (EndsWith(fileName, ".fnt")) {
@@ -34,7 +40,11 @@ std::shared_ptr<Font> Font::Load(std::string_view fileName) {
   } else if (std::optional<std::string> bytes = AssetTree::ReadBytes(assetPath)) {
     font = TtfFont::FromBytes(assetPath, std::move(*bytes));
   }
-  if (font) return font;
+  if (font) {
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    shared[std::string(fileName)] = font;
+    return font;
+  }
   Log::Line("ERROR: Can't load font " + assetPath + ", using the fallback font");
   return Fallback();
 }
