@@ -15,7 +15,14 @@ std::map<std::string, std::weak_ptr<Texture>, std::less<>>& SharedAssetTextures(
   return textures;
 }
 
+Texture::LoadObserver& Observer() {
+  static Texture::LoadObserver observer;
+  return observer;
+}
+
 }  // namespace
+
+void Texture::SetLoadObserver(LoadObserver observer) { Observer() = std::move(observer); }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
   auto& shared = SharedAssetTextures();
@@ -26,6 +33,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
   if (!texture) return nullptr;
   std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
   shared[std::string(assetPath)] = texture;
+  if (Observer()) Observer()(texture);
   return texture;
 }
 

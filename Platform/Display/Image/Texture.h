@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ class Texture {
   // whose pixels do not decode on the pool logs that line when its pixels are first asked for,
   // and draws nothing.
   static std::shared_ptr<Texture> Load(std::string_view assetPath);
+  // Told of every texture that Load reads anew from the asset tree (the renderer uploads them
+  // ahead of their first drawing). One observer at a time; an empty function removes it.
+  using LoadObserver = std::function<void(const std::shared_ptr<Texture>&)>;
+  static void SetLoadObserver(LoadObserver observer);
   // A PNG file of the user data folder (screenshots). Null, with one log line, on failure.
   static std::shared_ptr<Texture> LoadUserPng(std::string_view relativePath);
   static std::shared_ptr<Texture> FromImage(Image image);

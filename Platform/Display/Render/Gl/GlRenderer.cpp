@@ -166,6 +166,7 @@ void GlRenderer::DrawCanvas(Node& canvasRoot, GLuint framebuffer, int width, int
 
 void GlRenderer::Render(SceneTree& tree) {
   SDL_GL_MakeCurrent(Window, Context);
+  Textures.BeginFrame();
   glBindVertexArray(VertexArray);
   glEnable(GL_BLEND);
   std::erase_if(Targets, [](const auto& entry) {
@@ -181,6 +182,7 @@ void GlRenderer::Render(SceneTree& tree) {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(Window, &width, &height);
   DrawCanvas(*tree.GetRoot(), 0, width, height);
+  Textures.UploadAhead();
 }
 
 void GlRenderer::Present() { SDL_GL_SwapWindow(Window); }
