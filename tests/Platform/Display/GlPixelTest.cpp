@@ -306,6 +306,23 @@ TEST_F(GlPixelTest, PoolDecodedPicturesDrawInTheirFirstFrameAndHiddenOnesUploadA
   EXPECT_EQ(Gl().GetTextureUploadCount(), uploads);
 }
 
+TEST_F(GlPixelTest, GpuBytesFollowUploadsFreesAndALostContext) {
+  RenderWindow();
+  const uint64_t before = Gl().GetGpuBytes();
+  auto* image = Root().MakeChild<ImageNode>();
+  image->SetTexture(Texture::FromImage(SolidImage(10, 5, 1, 2, 3)));
+  RenderWindow();
+  EXPECT_EQ(Gl().GetGpuBytes(), before + 10 * 5 * 4);
+  // The lost context's objects count no more; the picture is uploaded again.
+  Gl().RecoverLostContext();
+  EXPECT_EQ(Gl().GetGpuBytes(), 0u);
+  RenderWindow();
+  const uint64_t recovered = Gl().GetGpuBytes();
+  EXPECT_GE(recovered, 10u * 5 * 4);
+  image->SetTexture(nullptr);
+  EXPECT_EQ(Gl().GetGpuBytes(), recovered - 10 * 5 * 4);
+}
+
 TEST_F(GlPixelTest, PicturesComeBackAfterALostContext) {
   WriteAssetPng("Assets/a.png", SolidImage(2, 2, 0, 200, 100));
   auto* image = Root().MakeChild<ImageNode>();

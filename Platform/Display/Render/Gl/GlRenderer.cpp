@@ -142,6 +142,12 @@ const GlRenderer::Target* GlRenderer::FindTarget(const Viewport& viewport) const
   return &it->second;
 }
 
+uint64_t GlRenderer::GetGpuBytes() const {
+  uint64_t bytes = Textures.GetResidentBytes() + static_cast<uint64_t>(ScreenWidth) * ScreenHeight * 4;
+  for (const auto& [viewport, target] : Targets) bytes += static_cast<uint64_t>(target.Width) * target.Height * 4;
+  return bytes;
+}
+
 GLuint GlRenderer::ScreenCopy(int width, int height) {
   if (ScreenTexture == 0 || ScreenWidth != width || ScreenHeight != height) {
     NewColorTexture(ScreenTexture, width, height);

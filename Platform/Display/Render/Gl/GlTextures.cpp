@@ -17,7 +17,10 @@ struct TextureData final : Texture::GpuData {
   void Release() {
     auto owner = Owner.lock();
     if (owner && owner->Generation == Generation) {
-      for (const Tile& tile : Tiles) glDeleteTextures(1, &tile.Name);
+      for (const Tile& tile : Tiles) {
+        glDeleteTextures(1, &tile.Name);
+        owner->ResidentBytes -= static_cast<uint64_t>(tile.Width) * static_cast<uint64_t>(tile.Height) * 4;
+      }
     }
     Tiles.clear();
   }
@@ -73,7 +76,10 @@ void TextureStore::UploadAhead() {
   });
 }
 
-void TextureStore::ForgetAll() { ++Current->Generation; }
+void TextureStore::ForgetAll() {
+  ++Current->Generation;
+  Current->ResidentBytes = 0;
+}
 
 const std::vector<Tile>& TextureStore::TilesOf(const Texture& texture) {
   auto* data = dynamic_cast<TextureData*>(texture.GetGpuData());
@@ -107,6 +113,7 @@ const std::vector<Tile>& TextureStore::TilesOf(const Texture& texture) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       data->Tiles.push_back(tile);
+      Current->ResidentBytes += static_cast<uint64_t>(tile.Width) * static_cast<uint64_t>(tile.Height) * 4;
     }
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

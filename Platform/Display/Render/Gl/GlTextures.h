@@ -44,9 +44,12 @@ class TextureStore {
   void ForgetAll();
   int GetMaxTextureSize() const { return MaxTextureSize; }
   int GetUploadCount() const { return Uploads; }
+  // Decoded bytes of the textures on the GPU now.
+  uint64_t GetResidentBytes() const { return Current->ResidentBytes; }
 
   struct Context {
     int Generation = 0;
+    uint64_t ResidentBytes = 0;
   };
 
  private:
