@@ -32,6 +32,13 @@ void HeadlessTest::SetUp() {
   Frames = std::make_unique<platform::FrameLoop>(*SceneTreeNode);
 }
 
+void HeadlessTest::ReplaceTree() {
+  Frames.reset();
+  SceneTreeNode.reset();
+  SceneTreeNode = std::make_unique<platform::SceneTree>();
+  Frames = std::make_unique<platform::FrameLoop>(*SceneTreeNode);
+}
+
 void HeadlessTest::TearDown() {
   Frames.reset();
   SceneTreeNode.reset();

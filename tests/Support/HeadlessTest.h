@@ -20,8 +20,12 @@ class HeadlessTest : public ::testing::Test {
   void TearDown() override;
 
   platform::SceneTree& Tree() { return *SceneTreeNode; }
+  const platform::SceneTree& Tree() const { return *SceneTreeNode; }
   platform::Node& Root() { return *SceneTreeNode->GetRoot(); }
   platform::FrameLoop& Loop() { return *Frames; }
+  // Throws the whole tree away and builds an empty one, as a restart of the game does; the user
+  // data folder stays.
+  void ReplaceTree();
   const std::string& DataFolder() const { return DataRoot; }
 
   void StepFrames(int frames) { Frames->StepFrames(frames, FrameDelta); }

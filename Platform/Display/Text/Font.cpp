@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "Platform/Core/AssetTree.h"
@@ -25,15 +26,24 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes.str();
 }
 
+// Every text asks for its font: a font that is missing is told once per asset tree, not at
+// every text.
+bool IsFirstFailure(const std::string& assetPath) {
+  static std::set<std::string> reported;
+  return reported.insert(AssetTree::Root() + "/" + assetPath).second;
+}
+
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(std::string_view fileName) {
-  // Every text box of a screen names its font: they share one copy of the file and its sizes.
-  static std::map<std::string, std::weak_ptr<Font>, std::less<>> shared;
-  if (auto found = shared.find(fileName); found != shared.end()) {
+  // Every text box of a screen names its font: they share one copy of the file and its sizes
+  // (per asset tree, as the failures are told).
+  static std::map<std::string, std::weak_ptr<Font>> shared;
+  const std::string assetPath = std::string(FontFolder) + std::string(fileName);
+  const std::string sharedKey = AssetTree::Root() + "/" + assetPath;
+  if (auto found = shared.find(sharedKey); found != shared.end()) {
     if (std::shared_ptr<Font> font = found->second.lock()) return font;
   }
-  const std::string assetPath = std::string(FontFolder) + std::string(fileName);
   std::shared_ptr<Font> font;
   if (EndsWith(fileName, ".fnt")) {
     font = BitmapFont::LoadAsset(assetPath);
@@ -42,10 +52,10 @@ std::shared_ptr<Font> Font::Load(std::string_view fileName) {
   }
   if (font) {
     std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
-    shared[std::string(fileName)] = font;
+    shared[sharedKey] = font;
     return font;
   }
-  Log::Line("ERROR: Can't load font " + assetPath + ", using the fallback font");
+  if (IsFirstFailure(assetPath)) Log::Line("ERROR: Can't load font " + assetPath + ", using the fallback font");
   return Fallback();
 }
 

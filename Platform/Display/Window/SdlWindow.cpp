@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Display/Image/Image.h"
+#include "Platform/Display/Window/DrawableSize.h"
 
 namespace platform {
 
@@ -35,11 +36,7 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(Handle);
 }
 
-Vec2i SdlWindow::GetSize() const {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(Handle, &w, &h);
-  return {w, h};
-}
+Vec2i SdlWindow::GetSize() const { return DrawableSize(Handle); }
 
 void SdlWindow::SetSize(Vec2i size) { SDL_SetWindowSize(Handle, size.x, size.y); }
 
@@ -67,10 +64,10 @@ Vec2i SdlWindow::GetPosition() const {
 
 void SdlWindow::SetPosition(Vec2i position) { SDL_SetWindowPosition(Handle, position.x, position.y); }
 
-Vec2i SdlWindow::GetScreenSize() const {
+DisplayArea SdlWindow::GetUsableArea() const {
   SDL_Rect bounds{};
-  if (SDL_GetDisplayBounds(0, &bounds) != 0) return GetSize();
-  return {bounds.w, bounds.h};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 && SDL_GetDisplayBounds(0, &bounds) != 0) return {{0, 0}, GetSize()};
+  return {{bounds.x, bounds.y}, {bounds.w, bounds.h}};
 }
 
 bool SdlWindow::SetCursorImage(const std::string& assetPath) {

@@ -12,6 +12,7 @@ namespace platform {
 
 // The game's window through SDL2, made for OpenGL ES 3.0 drawing. The minimum size is set at
 // creation; full screen uses the desktop's mode, so switching is quick and keeps the display mode.
+// Its size is the window's real one (DrawableSize), whatever SDL assumes after a switch.
 class SdlWindow final : public WindowBackend {
  public:
   static constexpr Vec2i MinimumWindowSize{350, 200};
@@ -31,7 +32,7 @@ class SdlWindow final : public WindowBackend {
   Vec2i GetMinimumSize() const override;
   Vec2i GetPosition() const override;
   void SetPosition(Vec2i position) override;
-  Vec2i GetScreenSize() const override;
+  DisplayArea GetUsableArea() const override;
   // The mouse cursor from an image of the asset tree, its hot spot at the top-left corner.
   bool SetCursorImage(const std::string& assetPath) override;
 

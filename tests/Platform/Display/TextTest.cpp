@@ -179,6 +179,12 @@ TEST_F(TextTest, MissingAssetFontFallsBackToTheBuiltInFont) {
   EXPECT_EQ(Log::Captured().size(), 1u) << LogText();
   EXPECT_TRUE(LogContains("Assets/Fonts/im-fell-great-primer.roman.ttf"));
   EXPECT_GT(font->MeasureWidth("abc", 20), 0);
+  // Every text asks again; each missing font is told once.
+  for (int text = 0; text < 5; ++text) EXPECT_TRUE(Font::Load("im-fell-great-primer.roman.ttf")->IsFallback());
+  Font::Load("kraskario.regular.ttf");
+  Font::Load("kraskario.regular.ttf");
+  EXPECT_EQ(Log::Captured().size(), 2u) << LogText();
+  EXPECT_TRUE(LogContains("Assets/Fonts/kraskario.regular.ttf"));
 
   // A label without a font uses it too.
   auto* label = Root().MakeChild<TextLabel>();

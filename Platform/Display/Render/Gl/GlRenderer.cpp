@@ -12,6 +12,7 @@
 #include "Platform/Core/Viewport.h"
 #include "Platform/Display/Render/DrawWalk.h"
 #include "Platform/Display/Render/Gl/GlCanvas.h"
+#include "Platform/Display/Window/DrawableSize.h"
 
 namespace platform {
 
@@ -185,9 +186,8 @@ void GlRenderer::Render(SceneTree& tree) {
     Target& target = TargetFor(*viewport);
     DrawCanvas(*viewport, target.Framebuffer, target.Width, target.Height);
   }
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(Window, &width, &height);
-  DrawCanvas(*tree.GetRoot(), 0, width, height);
+  const Vec2i size = DrawableSize(Window);
+  DrawCanvas(*tree.GetRoot(), 0, size.x, size.y);
   Textures.UploadAhead();
 }
 
@@ -200,9 +200,8 @@ void GlRenderer::DrawFrame(SceneTree& tree) {
 
 Image GlRenderer::ReadWindowPixels() {
   SDL_GL_MakeCurrent(Window, Context);
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(Window, &width, &height);
-  return ReadFramebuffer(0, width, height);
+  const Vec2i size = DrawableSize(Window);
+  return ReadFramebuffer(0, size.x, size.y);
 }
 
 Image GlRenderer::CaptureViewport(const Viewport& viewport) {

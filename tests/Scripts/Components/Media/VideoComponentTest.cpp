@@ -140,6 +140,12 @@ TEST_F(VideoComponentTest, ALoopingVideoStartsAgainAtItsEnd) {
   StepSeconds(1.0);
   EXPECT_TRUE(Looping->BaseVideo->IsPlaying());
   EXPECT_FALSE(Once->BaseVideo->IsPlaying());
+
+  // A missing file ends once instead of starting again every frame.
+  VideoComponent* Missing = AddVideo("Assets/Video/missing.ogv", true, "Missing");
+  Missing->PlayVideo();
+  StepFrames(3);
+  EXPECT_FALSE(Missing->BaseVideo->IsPlaying());
 }
 
 TEST_F(VideoComponentTest, VolumeIsLinearOrInDecibels) {
