@@ -7,7 +7,7 @@
 
 #include "benchmarks/Figures.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Display/Image/DecoderPool.h"
+#include "Scripts/GameProcess.h"
 
 namespace bench {
 
@@ -85,8 +85,8 @@ bool AddFigure(Figure figure) {
 
 int main(int argc, char** argv) {
   platform::Log::SetEchoToStdout(false);
-  // As in the game: asset pictures decode on the pool.
-  platform::DecoderPool decoders(platform::DecoderPool::DefaultWorkerCount());
+  // The game's memory policy and decoder pool; each benchmark opens its own window.
+  GameProcess process;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::CollectingReporter reporter;

@@ -22,13 +22,17 @@ std::optional<Image> FromSurface(SDL_Surface* loaded) {
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) return std::nullopt;
   }
-  Image image(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
   const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+  Image image;
   if (static_cast<size_t>(rgba->pitch) == rowBytes) {
-    std::memcpy(image.Pixels.data(), source, image.Pixels.size());
+    // Copied straight into a new buffer, which is not cleared first.
+    image.Width = rgba->w;
+    image.Height = rgba->h;
+    image.Pixels.assign(source, source + rowBytes * static_cast<size_t>(rgba->h));
   } else {
+    image = Image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) std::memcpy(image.PixelAt(0, y), source + static_cast<size_t>(y) * rgba->pitch, rowBytes);
   }
   SDL_UnlockSurface(rgba);
