@@ -115,7 +115,7 @@ void DecoderPool::RunWorker() {
         lock.lock();
       }
       QueueChanged.wait(lock, [&] { return bStopping || !Queue.empty(); });
-      if (bStopping) return;
+      if (bStopping) break;
       job = Queue.front().lock();
       Queue.pop_front();
     }
@@ -125,6 +125,7 @@ void DecoderPool::RunWorker() {
       bDecodedSinceIdle = true;
     }
   }
+  ImageCodec::FinishThread();
 }
 
 }  // namespace platform

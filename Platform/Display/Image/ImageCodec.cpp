@@ -56,6 +56,8 @@ void Prepare() {
   (void)bReady;
 }
 
+void FinishThread() { SDL_TLSCleanup(); }
+
 std::optional<Vec2i> PngSize(std::string_view bytes) {
   // The signature, then the header chunk: its length (13), "IHDR", the width and the height.
   static constexpr std::string_view Start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
