@@ -14,10 +14,10 @@ cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j "$(nproc)" --target ranger make_placeholder_tree newcomer_check platform_display_tests
 tree=$(bash tools/placeholder-tree.sh "$build")
 helper=$build/tools/NewcomerCheck/newcomer_check
-# The game's own window size: without a window manager the game does not get full screen (it
-# stays a 1280 x 720 window), so a screen of that size is covered whole either way.
-width=1280
-height=720
+# Not the game's 1280 x 720 window: the game starts full screen, and without a window manager it
+# must cover this screen itself.
+width=1600
+height=900
 
 number=$((100 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
@@ -82,11 +82,12 @@ background="Assets/SceneAssets/InGameScene/Scene$location/scene$location.png"
 # The game, from the tree's folder and with its own user data folder.
 (cd "$tree" && XDG_DATA_HOME="$work/data" exec "$OLDPWD/$build/Scripts/ranger") >"$work/ranger.log" 2>&1 &
 game=$!
+# The window opens at its own size and goes full screen as the game starts.
 found=""
 for _ in $(seq 100); do
   kill -0 "$game" 2>/dev/null || fail "the game ended at start"
   found=$(xwininfo -root -tree | grep '"Ranger"' || true)
-  [ -n "$found" ] && break
+  echo "$found" | grep -q "${width}x${height}+0+0" && break
   sleep 0.1
 done
 [ -n "$found" ] || fail "no game window appeared"
