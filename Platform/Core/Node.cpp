@@ -37,6 +37,8 @@ void Node::AttachChild(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->Parent = this;
   Children.push_back(std::move(child));
+  raw->ParentChanged();
+  MarkDrawOrderChanged();
   if (Tree != nullptr) {
     Ref<Node> guard(raw);
     raw->PropagateEnter(Tree);
@@ -54,6 +56,8 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
   std::unique_ptr<Node> owned = std::move(*it);
   Children.erase(it);
   owned->Parent = nullptr;
+  owned->ParentChanged();
+  MarkDrawOrderChanged();
   return owned;
 }
 
@@ -77,10 +81,17 @@ int Node::GetIndex() const {
 void Node::MoveChild(Node* child, size_t index) {
   auto it = std::find_if(Children.begin(), Children.end(), [&](const auto& c) { return c.get() == child; });
   if (it == Children.end()) return;
+  index = std::min(index, Children.size() - 1);
+  const auto from = static_cast<size_t>(it - Children.begin());
+  if (from == index) return;
   std::unique_ptr<Node> owned = std::move(*it);
   Children.erase(it);
-  index = std::min(index, Children.size());
   Children.insert(Children.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  MarkDrawOrderChanged();
+}
+
+void Node::MarkDrawOrderChanged() const {
+  if (Tree != nullptr) Tree->OnDrawOrderChanged();
 }
 
 void Node::RaiseToTop() {

@@ -49,12 +49,28 @@ std::string EncodeTheoraClip(int Frames, const TheoraClipShape& Shape) {
   const int ChromaWidth = Shape.Width / 2;
   const int ChromaHeight = Shape.Height / 2;
   std::vector<unsigned char> Luma(static_cast<size_t>(Shape.Width * Shape.Height));
-  std::vector<unsigned char> Chroma(static_cast<size_t>(ChromaWidth * ChromaHeight), 128);
+  std::vector<unsigned char> Cb(static_cast<size_t>(ChromaWidth * ChromaHeight), 128);
+  std::vector<unsigned char> Cr = Cb;
+  const auto Byte = [](int Value) { return static_cast<unsigned char>(std::clamp(Value, 0, 255)); };
   for (int Frame = 0; Frame < Frames; ++Frame) {
-    std::fill(Luma.begin(), Luma.end(), static_cast<unsigned char>(std::clamp(Shape.FrameLuma(Frame), 0, 255)));
+    if (Shape.FramePixel) {
+      for (int Y = 0; Y < Shape.Height; ++Y) {
+        for (int X = 0; X < Shape.Width; ++X) {
+          const std::array<int, 3> Pixel = Shape.FramePixel(Frame, X, Y);
+          Luma[static_cast<size_t>(Y * Shape.Width + X)] = Byte(Pixel[0]);
+          if (X % 2 == 0 && Y % 2 == 0) {
+            const auto At = static_cast<size_t>(Y / 2 * ChromaWidth + X / 2);
+            Cb[At] = Byte(Pixel[1]);
+            Cr[At] = Byte(Pixel[2]);
+          }
+        }
+      }
+    } else {
+      std::fill(Luma.begin(), Luma.end(), Byte(Shape.FrameLuma(Frame)));
+    }
     th_ycbcr_buffer Planes = {{Shape.Width, Shape.Height, Shape.Width, Luma.data()},
-                              {ChromaWidth, ChromaHeight, ChromaWidth, Chroma.data()},
-                              {ChromaWidth, ChromaHeight, ChromaWidth, Chroma.data()}};
+                              {ChromaWidth, ChromaHeight, ChromaWidth, Cb.data()},
+                              {ChromaWidth, ChromaHeight, ChromaWidth, Cr.data()}};
     th_encode_ycbcr_in(Encoder, Planes);
     while (th_encode_packetout(Encoder, Frame == Frames - 1 ? 1 : 0, &Packet) > 0) {
       ogg_stream_packetin(&Stream, &Packet);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct TheoraClipShape {
   // 0 keeps the encoder's own keyframe spacing.
   int KeyframeGranuleShift = 0;
   std::function<int(int Frame)> FrameLuma = [](int) { return 90; };
+  // When set, each pixel's own luma, Cb and Cr instead of the flat grey (chroma taken at the top
+  // left pixel of each 2 x 2 block).
+  std::function<std::array<int, 3>(int Frame, int X, int Y)> FramePixel = nullptr;
 };
 
 // A small Ogg Theora file in memory, a page per frame as muxers interleaving sound write them;
