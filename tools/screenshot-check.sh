@@ -56,4 +56,4 @@ else
 fi
 
 SDL_VIDEODRIVER=x11 "$build/tests/platform_display_tests" \
-  --gtest_filter='GlPixelTest.*:SdlWindowTest.*:XvfbScreenshotTest.*' --gtest_brief=1
+  --gtest_filter='GlPixelTest.*:GlVideoTest.*:SdlWindowTest.*:XvfbScreenshotTest.*' --gtest_brief=1
