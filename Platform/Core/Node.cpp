@@ -38,7 +38,7 @@ void Node::AttachChild(std::unique_ptr<Node> child) {
   raw->Parent = this;
   Children.push_back(std::move(child));
   raw->ParentChanged();
-  MarkDrawOrderChanged();
+  MarkChildrenChanged();
   if (Tree != nullptr) {
     Ref<Node> guard(raw);
     raw->PropagateEnter(Tree);
@@ -57,7 +57,7 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
   Children.erase(it);
   owned->Parent = nullptr;
   owned->ParentChanged();
-  MarkDrawOrderChanged();
+  MarkChildrenChanged();
   return owned;
 }
 
@@ -87,11 +87,21 @@ void Node::MoveChild(Node* child, size_t index) {
   std::unique_ptr<Node> owned = std::move(*it);
   Children.erase(it);
   Children.insert(Children.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
-  MarkDrawOrderChanged();
+  MarkChildrenChanged();
 }
 
 void Node::MarkDrawOrderChanged() const {
   if (Tree != nullptr) Tree->OnDrawOrderChanged();
+}
+
+void Node::MarkChildrenChanged() const {
+  if (Tree != nullptr) Tree->OnChildrenChanged();
+}
+
+void Node::SetProcess(bool enabled) {
+  if (bProcess == enabled) return;
+  bProcess = enabled;
+  if (Tree != nullptr) Tree->OnProcessingChanged();
 }
 
 void Node::RaiseToTop() {

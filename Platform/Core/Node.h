@@ -76,15 +76,15 @@ class Node : public Object {
   void QueueFree();
   bool IsQueuedForDeletion() const { return bQueuedForDeletion; }
 
-  void SetProcess(bool enabled) { bProcess = enabled; }
+  void SetProcess(bool enabled);
   bool IsProcessing() const { return bProcess; }
   void SetProcessInput(bool enabled) { bProcessInput = enabled; }
   bool IsProcessingInput() const { return bProcessInput; }
 
  protected:
   void AddKind(NodeKind kind) { Kinds |= static_cast<uint8_t>(kind); }
-  // Tells the tree that what is drawn, or in which order, may have changed (children, visibility,
-  // z, clipping): its cached draw lists are built again before the next draw.
+  // Tells the tree that what is drawn, or in which order, may have changed (visibility, z,
+  // clipping, material inheritance): its kept draw lists are built again before the next draw.
   void MarkDrawOrderChanged() const;
   // The node has a new parent, or none: what it inherits from its ancestors is to be looked up again.
   virtual void ParentChanged() {}
@@ -99,6 +99,8 @@ class Node : public Object {
   friend class SceneTree;
 
   void AttachChild(std::unique_ptr<Node> child);
+  // Children were added, removed or moved: the tree's kept lists follow the tree order.
+  void MarkChildrenChanged() const;
   void PropagateEnter(SceneTree* tree);
   void PropagateReady();
   void PropagateExit();

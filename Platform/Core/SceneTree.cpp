@@ -133,11 +133,15 @@ void SceneTree::AdvanceTimers(double delta) {
 }
 
 void SceneTree::ProcessNodes(double delta) {
-  std::vector<Ref<Node>> processing;
-  Root->Walk([&](Node& node) {
-    if (node.bProcess) processing.emplace_back(&node);
-  });
-  for (const Ref<Node>& node : processing) {
+  if (KeptProcessingRevision != ProcessingRevision) {
+    Processing.clear();
+    Root->Walk([&](Node& node) {
+      if (node.bProcess) Processing.emplace_back(&node);
+    });
+    KeptProcessingRevision = ProcessingRevision;
+  }
+  // The list changes only here: nodes added or set to process during the walk wait for the next frame.
+  for (const Ref<Node>& node : Processing) {
     if (node && node->IsInsideTree() && node->bProcess) node->Process(delta);
   }
 }

@@ -98,6 +98,11 @@ class SceneTree {
   void OnNodeEntered(Node* node);
   void OnNodeExited(Node* node);
   void OnDrawOrderChanged() { ++DrawOrderRevision; }
+  void OnChildrenChanged() {
+    ++DrawOrderRevision;
+    ++ProcessingRevision;
+  }
+  void OnProcessingChanged() { ++ProcessingRevision; }
   void QueueForDeletion(Node* node);
   void FlushDeletions();
   void ReplaceLevel(const std::string& name);
@@ -116,6 +121,10 @@ class SceneTree {
   std::vector<Ref<PickShape>> Shapes;
   std::vector<DelayEntry> Delays;
   std::vector<FrameListener> FrameListeners;
+  // The nodes that process, in tree order, kept until children or processing change.
+  std::vector<Ref<Node>> Processing;
+  uint64_t ProcessingRevision = 1;
+  uint64_t KeptProcessingRevision = 0;
   uint64_t DrawOrderRevision = 1;
   std::unordered_map<const Node*, CanvasDrawList> DrawLists;
   std::vector<Viewport*> Viewports;
