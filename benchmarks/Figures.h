@@ -13,6 +13,8 @@ struct Figure {
   double Goal;           // the ratio to stay under
   // For shares (a part of the limit), the goal is a fraction rather than a multiple.
   bool bIsShare = false;
+  // When above 0, the goal is instead a budget: how far the measured time may exceed the limit.
+  double BudgetUs = 0.0;
 };
 
 // Registers a figure; benchmarks register theirs at static initialisation.

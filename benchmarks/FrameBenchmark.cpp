@@ -78,6 +78,7 @@ void CountWalked(benchmark::State& state, platform::SceneTree& tree, const Disca
   size_t kept = tree.KeptDrawList(*tree.GetRoot()).GetEntries().size();
   for (platform::Viewport* viewport : tree.KeptViewportsInDrawOrder()) kept += tree.KeptDrawList(*viewport).GetEntries().size();
   state.counters["kept"] = static_cast<double>(kept);
+  state.counters["viewports"] = static_cast<double>(tree.KeptViewportsInDrawOrder().size());
   state.counters["commands"] = static_cast<double>(canvas.Commands) / static_cast<double>(state.iterations());
 }
 
@@ -287,12 +288,17 @@ BENCHMARK(BM_DrawWalkBareQuads)->UseManualTime()->Iterations(HeadlessFrames)->Un
 // One GL frame: the step, then render and present; answers this thread's CPU time for them (the
 // update, the draw walk and the GL submission). The software rasteriser's own threads finish
 // the frame afterwards, outside that time.
-double GlFrame(const bench::OffscreenGl& gl, platform::SceneTree& tree, const std::function<void()>& step) {
+struct GlFrameCpu {
+  double Step = 0.0;
+  double Render = 0.0;  // the draw walk and the GL submission, with the present
+};
+GlFrameCpu GlFrame(const bench::OffscreenGl& gl, platform::SceneTree& tree, const std::function<void()>& step) {
   const double start = bench::ThreadCpuSeconds();
   step();
+  const double stepped = bench::ThreadCpuSeconds();
   gl.Gl().Render(tree);
   gl.Gl().Present();
-  const double spent = bench::ThreadCpuSeconds() - start;
+  const GlFrameCpu spent{stepped - start, bench::ThreadCpuSeconds() - stepped};
   bench::OffscreenGl::Finish();
   return spent;
 }
@@ -308,15 +314,22 @@ void AlternateGlFrames(benchmark::State& state, bool bMeasureGame) {
   const auto stepGame = [&] { busiest.Game->Step(); };
   const auto stepBare = [&] { bareLoop.StepFixed(bench::BenchGame::FrameDelta); };
   double wall = 0.0;
+  GlFrameCpu total;
   for (auto _ : state) {
     const double wallStart = bench::WallSeconds();
-    const double gameCpu = GlFrame(*busiest.Gl, busiest.Game->Tree(), stepGame);
+    const GlFrameCpu gameCpu = GlFrame(*busiest.Gl, busiest.Game->Tree(), stepGame);
     const double gameWall = bench::WallSeconds() - wallStart;
-    const double bareCpu = GlFrame(*busiest.Gl, bare.GetTree(), stepBare);
+    const GlFrameCpu bareCpu = GlFrame(*busiest.Gl, bare.GetTree(), stepBare);
     wall += bMeasureGame ? gameWall : bench::WallSeconds() - wallStart - gameWall;
-    state.SetIterationTime(bMeasureGame ? gameCpu : bareCpu);
+    const GlFrameCpu& kept = bMeasureGame ? gameCpu : bareCpu;
+    total.Step += kept.Step;
+    total.Render += kept.Render;
+    state.SetIterationTime(kept.Step + kept.Render);
   }
-  state.counters["wall_ms"] = wall / static_cast<double>(state.iterations()) * 1e3;
+  const auto perFrameUs = [&](double seconds) { return seconds / static_cast<double>(state.iterations()) * 1e6; };
+  state.counters["wall_ms"] = perFrameUs(wall) / 1e3;
+  state.counters["step_us"] = perFrameUs(total.Step);
+  state.counters["render_us"] = perFrameUs(total.Render);
   state.counters["quads"] = bare.QuadCount;
   state.counters["unmasked"] = bare.Unmasked;
 }

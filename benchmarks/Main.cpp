@@ -50,6 +50,12 @@ void PrintFigures(const std::map<std::string, double>& times) {
       continue;
     }
     const double ratio = measured->second / limit->second;
+    if (figure.BudgetUs > 0.0) {
+      const double beyondUs = (measured->second - limit->second) / 1e3;
+      std::printf("%-48s %10.1fus %10.1fus %8.3f  +%.0fus<%.0fus %s\n", figure.Title.c_str(), measured->second / 1e3,
+                  limit->second / 1e3, ratio, beyondUs, figure.BudgetUs, beyondUs <= figure.BudgetUs ? "met" : "MISSED");
+      continue;
+    }
     std::printf("%-48s %10.1fus %10.1fus %8.3f %7s%.2f %s\n", figure.Title.c_str(), measured->second / 1e3,
                 limit->second / 1e3, ratio, figure.bIsShare ? "<" : "<x", figure.Goal,
                 ratio <= figure.Goal ? "met" : "MISSED");
