@@ -154,11 +154,12 @@ TEST_F(NodeDrawTest, KeptDrawListFollowsEveryKindOfChange) {
     n.C = AddRect(Root(), "c", {{20, 0}, {4, 4}});
     for (ColorRect* rect : {n.A, n.A1, n.B, n.C}) rect->SetColor({1, 1, 1, 1});
     ASSERT_EQ(Record().size(), 4u);
+    const std::vector<Ref<ColorRect>> tops = {n.A, n.B, n.C};  // taken before a case frees one
     each.Apply(n);
     std::vector<Shown> shown;
     for (const auto& command : Record()) shown.push_back({command.TargetRect.position.x, command.DrawColor.a, command.bClipped});
     EXPECT_EQ(shown, each.Expected);
-    for (const Ref<ColorRect>& rect : {Ref(n.A), Ref(n.B), Ref(n.C)}) {
+    for (const Ref<ColorRect>& rect : tops) {
       if (rect) Root().RemoveChild(rect.Get());
     }
   }
