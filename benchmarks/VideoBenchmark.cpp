@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -16,12 +16,13 @@
 #include "Platform/Display/Video/TheoraStream.h"
 #include "benchmarks/BenchGame.h"
 #include "benchmarks/Figures.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace {
 
 constexpr int Width = 1920;
 constexpr int Height = 1080;
+constexpr int CodedHeight = 1088;  // Theora codes whole 16-pixel blocks
 constexpr int Fps = 30;
 constexpr int ClipFrames = 30;
 constexpr int Frames = 90;
@@ -39,22 +40,28 @@ uint32_t Hash(uint32_t value) {
 // A cinematic's worth of picture: smooth colour fields drifting across the frame with a fine
 // grain over them, so that every block carries detail and motion as filmed footage does, rather
 // than the flat fields a test clip has.
-std::array<int, 3> DriftingField(int frame, int x, int y) {
-  const double u = (x + 6.0 * frame) / 240.0, v = (y - 3.0 * frame) / 170.0;
-  const int grain = static_cast<int>(Hash(static_cast<uint32_t>(frame * 7919 + y * Width + x)) % 17) - 8;
-  const int luma = 120 + static_cast<int>(70.0 * std::sin(u) * std::cos(v)) + grain;
-  const int cb = 128 + static_cast<int>(45.0 * std::sin(0.7 * u + v));
-  const int cr = 128 + static_cast<int>(45.0 * std::cos(u - 0.6 * v));
-  return {luma, cb, cr};
+platform::Image DriftingFields(int frame) {
+  platform::Image picture(Width, CodedHeight);
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const double u = (x + 6.0 * frame) / 240.0, v = (y - 3.0 * frame) / 170.0;
+      const int grain = static_cast<int>(Hash(static_cast<uint32_t>(frame * 7919 + y * Width + x)) % 17) - 8;
+      uint8_t* pixel = picture.PixelAt(x, y);
+      pixel[0] = static_cast<uint8_t>(std::clamp(130 + static_cast<int>(80.0 * std::sin(u) * std::cos(v)) + grain, 0, 255));
+      pixel[1] = static_cast<uint8_t>(std::clamp(120 + static_cast<int>(60.0 * std::sin(0.7 * u + v)) + grain, 0, 255));
+      pixel[2] = static_cast<uint8_t>(std::clamp(110 + static_cast<int>(60.0 * std::cos(u - 0.6 * v)) + grain, 0, 255));
+      pixel[3] = 255;
+    }
+  }
+  return picture;
 }
 
-// The clip, encoded once per run into the shared asset tree (a 1080-line picture in frames of
-// 1088 lines, as Theora codes whole 16-pixel blocks).
+// The clip, encoded once per run into the shared asset tree.
 const std::shared_ptr<const std::string>& ClipBytes() {
   static const std::shared_ptr<const std::string> bytes = [] {
-    auto encoded = std::make_shared<const std::string>(test_video::EncodeTheoraClip(
-        ClipFrames, {.Width = Width, .Height = 1088, .PictureHeight = Height, .Fps = Fps, .Quality = 40,
-                     .FramePixel = DriftingField}));
+    auto encoded = std::make_shared<const std::string>(theora_clip::EncodeTheoraClip(
+        ClipFrames, {.Width = Width, .Height = CodedHeight, .PictureHeight = Height, .Fps = Fps, .Quality = 40,
+                     .FramePicture = DriftingFields}));
     const std::filesystem::path file = bench::SharedAssets().FileOf(ClipPath);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << *encoded;
@@ -148,10 +155,15 @@ void BM_VideoFrame1080CpuConverted(benchmark::State& state) {
 BENCHMARK(BM_VideoFrame1080CpuConverted)->UseManualTime()->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
 const bool registered =
-    bench::AddFigure({"Video: 1080p frame CPU vs its decode alone", bench::ManualRunName("BM_VideoFrame1080Gl", Frames),
-                      bench::ManualRunName("BM_VideoDecode1080", Frames), 0.0, false, BudgetMs * 1e3}) &&
-    bench::AddFigure({"Video: former CPU conversion vs decode alone",
-                      bench::ManualRunName("BM_VideoFrame1080CpuConverted", Frames),
-                      bench::ManualRunName("BM_VideoDecode1080", Frames), 0.0, false, BudgetMs * 1e3});
+    bench::AddFigure({.Title = "Video: 1080p frame CPU vs its decode alone",
+                      .Measured = bench::ManualRunName("BM_VideoFrame1080Gl", Frames),
+                      .Limit = bench::ManualRunName("BM_VideoDecode1080", Frames),
+                      .Goal = 0.0,
+                      .BudgetUs = BudgetMs * 1e3}) &&
+    bench::AddFigure({.Title = "Video: former CPU conversion vs decode alone",
+                      .Measured = bench::ManualRunName("BM_VideoFrame1080CpuConverted", Frames),
+                      .Limit = bench::ManualRunName("BM_VideoDecode1080", Frames),
+                      .Goal = 0.0,
+                      .BudgetUs = BudgetMs * 1e3});
 
 }  // namespace

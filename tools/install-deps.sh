@@ -7,12 +7,12 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev
   libgles-dev libegl-dev libgl1-mesa-dri
   libopenal-dev libsndfile1-dev
   libtheora-dev libogg-dev
   fonts-dejavu-core fonts-wqy-microhei
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool zlib1g-dev
 )
 
 missing=()

@@ -82,6 +82,11 @@ void Log::CloseFile() {
 
 std::string Log::CurrentFilePath() { return FilePath; }
 
+bool Log::EmptyFile() {
+  // Opened for appending, so the next line lands at the start of the emptied file.
+  return File != nullptr && std::fflush(File) == 0 && ftruncate(fileno(File), 0) == 0;
+}
+
 void Log::SetEchoToStdout(bool echo) { bEcho = echo; }
 
 void Log::SetCapture(bool capture) { bCapture = capture; }

@@ -18,6 +18,9 @@ class Log {
   static bool OpenFile();
   static void CloseFile();
   static std::string CurrentFilePath();
+  // Empties the current log file, which stays open for the lines that follow. False when there
+  // is none or it could not be emptied.
+  static bool EmptyFile();
 
   // Standard output is on by default; tests turn it off to keep their output readable.
   static void SetEchoToStdout(bool echo);

@@ -10,11 +10,20 @@
 
 namespace platform {
 
+// A rectangle of the display in pixels, its position the top-left corner.
+struct DisplayArea {
+  Vec2i Position;
+  Vec2i Size;
+  bool operator==(const DisplayArea&) const = default;
+};
+
 // What a window system offers the game. The headless form keeps the state in memory, so the
 // game's layout runs the same without a display; the SDL backend replaces it.
 class WindowBackend {
  public:
   virtual ~WindowBackend() = default;
+  // The size of the window's picture as the window system has it, which is not always the size
+  // asked for: a window manager may refuse full screen, or grant it late.
   virtual Vec2i GetSize() const = 0;
   virtual void SetSize(Vec2i size) = 0;
   virtual bool IsFullscreen() const = 0;
@@ -23,7 +32,8 @@ class WindowBackend {
   virtual Vec2i GetMinimumSize() const = 0;
   virtual Vec2i GetPosition() const = 0;
   virtual void SetPosition(Vec2i position) = 0;
-  virtual Vec2i GetScreenSize() const = 0;  // of the first display
+  // The first display without its task bars and docks.
+  virtual DisplayArea GetUsableArea() const = 0;
   virtual bool SetCursorImage(const std::string& /*assetPath*/) { return false; }
 };
 
@@ -37,13 +47,14 @@ class HeadlessWindow final : public WindowBackend {
   Vec2i GetMinimumSize() const override { return MinimumSize; }
   Vec2i GetPosition() const override { return Position; }
   void SetPosition(Vec2i position) override { Position = position; }
-  Vec2i GetScreenSize() const override { return ScreenSize; }
+  DisplayArea GetUsableArea() const override { return UsableArea; }
+  void SetUsableArea(DisplayArea area) { UsableArea = area; }
 
  private:
   Vec2i Size{1920, 1080};
   Vec2i MinimumSize{0, 0};
   Vec2i Position{0, 0};
-  Vec2i ScreenSize{1920, 1080};
+  DisplayArea UsableArea{{0, 0}, {1920, 1080}};
   bool bFullscreen = false;
 };
 
@@ -58,11 +69,19 @@ class Window {
   static void SetSize(Vec2i size);  // as if the user resized the window: listeners are told
   static bool IsFullscreen();
   static void SetFullscreen(bool fullscreen);
+  // Where a window of `size` goes to be shown whole: held between its minimum size and the first
+  // display's usable area, and centred on that area.
+  static DisplayArea CentredOnDisplay(Vec2i size);
 
   // Listeners are dropped when their owner is freed.
   static void AddResizeListener(const Object* owner, std::function<void(Vec2)> onResize);
-  // Called by the backend when the window's size changed.
+  // Tells the listeners of a new size.
   static void NotifyResized(Vec2i size);
+  // Called by the backend's event pump between frames: tells the listeners of the window's size
+  // whenever it differs from the last they heard, however the change came about. Window systems
+  // do not always say so themselves (a window manager that grants full screen late resizes the
+  // window behind the back of the system's own record of it).
+  static void NotifyIfResized();
 };
 
 }  // namespace platform

@@ -162,25 +162,22 @@ void ComponentManager::PlaceOnce(T& Component, const Placement& Where, const Bas
   const double YBias = Screen.ScreenOffsetYBias;
   const double ShiftX = Screen.ScreenGlobalShiftX;
   const double ShiftY = Screen.ScreenGlobalShiftY;
-  Vector4QVL Box;
   switch (Where.PlacementKind) {
     case Kind::Constraints:
-      Box = Manager->GetBoundingBoxForConstraints(Where.Constraints, XBias, YBias, ShiftX, ShiftY);
+      Manager->SetPositionOfRectFromConstraints(Component, Where.Constraints, true, true, XBias, YBias, ShiftX,
+                                                ShiftY);
       break;
-    case Kind::Position: {
-      const Vec2 Point = Manager->GetXYForLeadingTop(Where.Position, false, XBias, YBias, ShiftX, ShiftY);
-      const Vec2 Size = Manager->GetAbsWidthHeightForRelWidthHeight(Where.Size, XBias, YBias);
-      Box = Vector4QVL(Point.x, Point.y, Point.x + Size.x, Point.y + Size.y);
+    case Kind::Position:
+      Manager->SetPositionOfRectFromPosition(Component, Where.Position, Where.Size, true, true, XBias, YBias, ShiftX,
+                                             ShiftY);
       break;
-    }
     case Kind::UIConstraints:
-      Box = Manager->GetUIBoundingBoxForConstraints(Where.Constraints);
+      Manager->SetPositionOfUIRectFromConstraints(Component, Where.Constraints);
       break;
     default:
-      Box = Manager->GetUIBoundingBoxForConstraintsAndAR(Where.Constraints, Where.AR);
+      Manager->SetPositionOfUIRectFromConstraintsAndAR(Component, Where.Constraints, Where.AR);
       break;
   }
-  Component.SetDimensionOfRect(Box, true, true);
 }
 
 Ref<EmptyComponent> ComponentManager::LoadEmptyComponent(Ref<Base2D> NodeRef, const std::string& ComponentID,

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/SystemInfo.h"
 #include "Platform/Core/Window.h"
+#include "Scripts/Components/Audio/PositionalSFXComponent.h"
+#include "Scripts/Components/Interface/Polygon/PolygonComponent.h"
 #include "Scripts/Controller/Audio/SoundController.h"
 #include "Scripts/Level/BaseLevel.h"
 
@@ -181,12 +184,22 @@ Vec2 ScreenManager::GetUIXYForLeadingTop(Vec2 LeadingTop) const {
 }
 
 Vec2 ScreenManager::GetLeadingTopForUIXY(Vec2 XY) const {
-  // The interface placement holds points on the window, so a point off it stands for the nearest
-  // point on its edge.
-  const double OnWindowX = std::clamp(XY.x, 0.0, ScreenWidth);
-  const double OnWindowY = std::clamp(XY.y, 0.0, ScreenHeight);
-  return {(OnWindowX + ScreenOffsetX) / ScreenVirtualWidth - ScreenGlobalShiftX,
-          (OnWindowY + ScreenOffsetY) / ScreenVirtualHeight};
+  // A point off the window becomes the virtual screen's own edge (0.0), or a value so far past
+  // the far edge (the window's size in pixels) that the interface placement holds it on the
+  // window's edge again.
+  double LeadingX = (XY.x + ScreenOffsetX) / ScreenVirtualWidth;
+  if (XY.x < 0.0) {
+    LeadingX = 0.0;
+  } else if (XY.x > ScreenWidth) {
+    LeadingX = ScreenWidth;
+  }
+  double LeadingY = (XY.y + ScreenOffsetY) / ScreenVirtualHeight;
+  if (XY.y < 0.0) {
+    LeadingY = 0.0;
+  } else if (XY.y > ScreenHeight) {
+    LeadingY = ScreenHeight;
+  }
+  return {LeadingX - ScreenGlobalShiftX, LeadingY};
 }
 
 Vec2 ScreenManager::GetScreenSpaceXYForLeadingTop(Vec2 LeadingTop) const {
@@ -319,4 +332,19 @@ Vector4QVL ScreenManager::GetBoundingBoxForFullscreenComponent(double AR) const 
   const double Width = bFillsHeight ? ScreenHeight * AR : ScreenWidth;
   const double Height = bFillsHeight ? ScreenHeight : ScreenWidth / AR;
   return {Center.x - Width / 2.0, Center.y - Height / 2.0, Center.x + Width / 2.0, Center.y + Height / 2.0};
+}
+
+void ScreenManager::SetPositionOfPolygonFromPosition(PolygonComponent& Component, Vec2 Offset,
+                                                     const std::vector<Vec2>& Vertices,
+                                                     bool /*bShouldUpdatePosition*/, bool /*bShouldUpdateScale*/,
+                                                     double XBias, double YBias, double ShiftX, double ShiftY) const {
+  std::vector<Vec2> PixelVertices;
+  PixelVertices.reserve(Vertices.size());
+  for (const Vec2& Vertex : Vertices) PixelVertices.push_back(GetAbsWidthHeightForRelWidthHeight(Vertex, XBias, YBias));
+  Component.SetSizeAndPositionOfPolygon(GetXYForLeadingTop(Offset, false, XBias, YBias, ShiftX, ShiftY),
+                                        std::move(PixelVertices));
+}
+
+void ScreenManager::SetGlobalPositionOfNodeFromPosition(PositionalSFXComponent& Component, Vec2 Position) const {
+  Component.SetPositionOfNodeFromPosition(GetGlobalXYForLeadingTop(Position));
 }

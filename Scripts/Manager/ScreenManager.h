@@ -13,6 +13,14 @@
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Math/Vector4QVL.h"
 
+class PolygonComponent;
+class PositionalSFXComponent;
+class SoundController;
+
+// Rectangles and pictures: placed by a pixel box (left, top, right, bottom).
+template <class T>
+concept PlacedByBox = requires(T& Component, const Vector4QVL& Box) { Component.SetDimensionOfRect(Box, true, true); };
+
 // The layout model. Every place and size of the game is written in fractions of one virtual
 // screen of aspect VisibleAR; this manager measures the window, sizes the virtual screen to it
 // and converts between fractions and window pixels. It owns the window's start mode and minimum
@@ -22,9 +30,8 @@
 // Conversions with XBias/YBias use the biased virtual screen: a bias scales how far the virtual
 // screen overflows the window (1.0 all of it, 0.0 none). ShiftX/ShiftY move scene content by
 // fractions of the biased virtual width and height. ScreenGlobalShiftX is the device's own shift,
-// added on top by most conversions.
-class SoundController;
-
+// added on top by most conversions. The placement operations hand the places they compute to the
+// components, which is how the factory and the components' own re-layout place everything.
 class ScreenManager : public BaseManager {
  public:
   static constexpr double VisibleAR = 1.777777;
@@ -71,7 +78,8 @@ class ScreenManager : public BaseManager {
                                     double YBias = 1.0, double ShiftX = 0.0, double ShiftY = 0.0) const;
   // Interface placement: held on the window, then the device shift is added.
   platform::Vec2 GetUIXYForLeadingTop(platform::Vec2 LeadingTop) const;
-  // The inverse takes a point off the window as the nearest point on it.
+  // A point off the window: 0.0 before the near edge, the window size in pixels past the far
+  // edge (so placing it again holds it on that edge); the device shift is then taken off x.
   platform::Vec2 GetLeadingTopForUIXY(platform::Vec2 XY) const;
   // The home screen's placement: inside the aspect range laid from the window's top-left corner.
   platform::Vec2 GetScreenSpaceXYForLeadingTop(platform::Vec2 LeadingTop) const;
@@ -110,6 +118,60 @@ class ScreenManager : public BaseManager {
   // A box of aspect AR centred on the screen, filling its height on windows wider than the
   // virtual screen and its width otherwise.
   Vector4QVL GetBoundingBoxForFullscreenComponent(double AR = FullscreenComponentAR) const;
+
+  // Placement: each computes a place as its conversion above does and hands it to the component.
+  // Rectangles and pictures take a pixel box through their SetDimensionOfRect with the two flags
+  // (whether the place and the size change).
+  template <PlacedByBox Component>
+  void SetPositionOfRectFromConstraints(Component& Rect, const Vector4QVL& Constraints,
+                                        bool bShouldUpdatePosition = true, bool bShouldUpdateScale = true,
+                                        double XBias = 1.0, double YBias = 1.0, double ShiftX = 0.0,
+                                        double ShiftY = 0.0) const {
+    Rect.SetDimensionOfRect(GetBoundingBoxForConstraints(Constraints, XBias, YBias, ShiftX, ShiftY),
+                            bShouldUpdatePosition, bShouldUpdateScale);
+  }
+  template <PlacedByBox Component>
+  void SetPositionOfUIRectFromConstraints(Component& Rect, const Vector4QVL& Constraints,
+                                          bool bShouldUpdatePosition = true, bool bShouldUpdateScale = true) const {
+    Rect.SetDimensionOfRect(GetUIBoundingBoxForConstraints(Constraints), bShouldUpdatePosition, bShouldUpdateScale);
+  }
+  template <PlacedByBox Component>
+  void SetPositionOfUIRectFromConstraintsAndAR(Component& Rect, const Vector4QVL& Constraints, double AR,
+                                               bool bShouldUpdatePosition = true,
+                                               bool bShouldUpdateScale = true) const {
+    Rect.SetDimensionOfRect(GetUIBoundingBoxForConstraintsAndAR(Constraints, AR), bShouldUpdatePosition,
+                            bShouldUpdateScale);
+  }
+  // The box from the scene placement of the point to that point plus the size.
+  template <PlacedByBox Component>
+  void SetPositionOfRectFromPosition(Component& Rect, platform::Vec2 Position, platform::Vec2 Size,
+                                     bool bShouldUpdatePosition = true, bool bShouldUpdateScale = true,
+                                     double XBias = 1.0, double YBias = 1.0, double ShiftX = 0.0,
+                                     double ShiftY = 0.0) const {
+    const platform::Vec2 Point = GetXYForLeadingTop(Position, false, XBias, YBias, ShiftX, ShiftY);
+    const platform::Vec2 PixelSize = GetAbsWidthHeightForRelWidthHeight(Size, XBias, YBias);
+    Rect.SetDimensionOfRect({Point.x, Point.y, Point.x + PixelSize.x, Point.y + PixelSize.y},
+                            bShouldUpdatePosition, bShouldUpdateScale);
+  }
+  // The centre by the scene placement, the radius as a fraction of the biased virtual width, so
+  // the circle stays round. Place and size always change.
+  template <class Circle>
+  void SetPositionOfCircleFromPosition(Circle& Component, platform::Vec2 Centre, double Radius,
+                                       bool /*bShouldUpdatePosition*/ = true, bool /*bShouldUpdateScale*/ = true,
+                                       double XBias = 1.0, double YBias = 1.0, double ShiftX = 0.0,
+                                       double ShiftY = 0.0) const {
+    Component.SetSizeAndPositionOfCircle(GetXYForLeadingTop(Centre, false, XBias, YBias, ShiftX, ShiftY),
+                                         GetAbsWidthForRelWidth(Radius, XBias, YBias));
+  }
+  // The node by the scene placement of the offset, each vertex converted as a size. Place and
+  // size always change.
+  void SetPositionOfPolygonFromPosition(PolygonComponent& Component, platform::Vec2 Offset,
+                                        const std::vector<platform::Vec2>& Vertices,
+                                        bool bShouldUpdatePosition = true, bool bShouldUpdateScale = true,
+                                        double XBias = 1.0, double YBias = 1.0, double ShiftX = 0.0,
+                                        double ShiftY = 0.0) const;
+  // Window fractions: positional sound players.
+  void SetGlobalPositionOfNodeFromPosition(PositionalSFXComponent& Component, platform::Vec2 Position) const;
 
   // The measured window, written by UpdateScreen only.
   double ScreenWidth = 0.0;

@@ -155,7 +155,7 @@ void Base2D::RemoveComponent(Ref<BaseComponent> Component) {
 void Base2D::RenameComponent(const std::string& OldKey, const std::string& NewKey) {
   const auto Found = Components.find(OldKey);
   if (Found == Components.end()) {
-    Log::Line("ERROR: " + OldKey + " not in Components of " + GetName() + " (RenameComponent)");
+    Log::Line("ERROR: not Components.has(OldKey) for RenameComponent at Base2D " + GetName() + " " + OldKey);
     return;
   }
   const Ref<BaseComponent> Component = Found->second;

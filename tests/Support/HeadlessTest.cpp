@@ -32,6 +32,13 @@ void HeadlessTest::SetUp() {
   Frames = std::make_unique<platform::FrameLoop>(*SceneTreeNode);
 }
 
+void HeadlessTest::ReplaceTree() {
+  Frames.reset();
+  SceneTreeNode.reset();
+  SceneTreeNode = std::make_unique<platform::SceneTree>();
+  Frames = std::make_unique<platform::FrameLoop>(*SceneTreeNode);
+}
+
 void HeadlessTest::TearDown() {
   Frames.reset();
   SceneTreeNode.reset();
@@ -80,6 +87,14 @@ void HeadlessTest::Pinch(Vec2 center, double startGap, double endGap, int moves)
   }
   Send(InputEvent::Touch(InputKind::TouchRelease, a, 0));
   Send(InputEvent::Touch(InputKind::TouchRelease, b, 1));
+}
+
+void HeadlessTest::Press(Vec2 position, int finger) { Send(InputEvent::Touch(InputKind::TouchPress, position, finger)); }
+
+void HeadlessTest::Move(Vec2 position, int finger) { Send(InputEvent::Touch(InputKind::TouchDrag, position, finger)); }
+
+void HeadlessTest::Release(Vec2 position, int finger) {
+  Send(InputEvent::Touch(InputKind::TouchRelease, position, finger));
 }
 
 bool HeadlessTest::LogContains(const std::string& fragment) const {

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void FlatButton::Draw(Canvas& canvas) const { canvas.FillRect({{0, 0}, GetSize()}, FaceColor); }
+void FlatButton::Draw(Canvas& canvas) const {
+  if (Style) canvas.FillRect({{0, 0}, GetSize()}, Style->Fill);
+}
 
 TextureButton::TextureButton(std::string name) : Control(std::move(name)) { SetProcessInput(true); }
 

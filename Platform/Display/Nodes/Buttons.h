@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Platform/Core/CanvasItem.h"
 
@@ -8,14 +9,23 @@ namespace platform {
 
 class Texture;
 
-// A button face of one flat style: its rectangle filled with mid grey, times the node's own tint
-// (a tint of (0, 0, 0, 0) makes it invisible while it still has its rectangle). The game's
-// components handle the input; the button keeps the held and disabled states they set.
+// How a flat button's face is drawn: its whole box filled with one colour, with sharp edges and
+// square corners.
+struct FlatStyle {
+  static constexpr Color DefaultFill{0.5, 0.5, 0.5, 1.0};
+  Color Fill = DefaultFill;
+};
+
+// A button whose face, in every state, is its flat style times the node's own tint (a tint of
+// (0, 0, 0, 0) makes it invisible while it still has its rectangle); without a style it draws
+// nothing. The game's components handle the input; the button keeps the held and disabled states
+// they set.
 class FlatButton : public Control {
  public:
-  static constexpr Color FaceColor{0.5, 0.5, 0.5, 1.0};
-
   explicit FlatButton(std::string name = "FlatButton") : Control(std::move(name)) {}
+
+  void SetStyle(const FlatStyle& style) { Style = style; }
+  const std::optional<FlatStyle>& GetStyle() const { return Style; }
 
   bool IsDisabled() const { return bDisabled; }
   void SetDisabled(bool disabled) { bDisabled = disabled; }
@@ -25,6 +35,7 @@ class FlatButton : public Control {
   void Draw(Canvas& canvas) const override;
 
  private:
+  std::optional<FlatStyle> Style;
   bool bDisabled = false;
   bool bPressed = false;
 };

@@ -23,8 +23,10 @@ bool VideoRect::Load(std::string_view assetPath) {
     Log::Line("ERROR: Can't load video " + std::string(assetPath));
     Bytes.reset();
     Stream.reset();
+    bLoadFailed = true;
     return false;
   }
+  bLoadFailed = false;
   Bytes = std::move(shared);
   Stream = std::move(stream);
   Position = 0.0;
@@ -35,22 +37,24 @@ bool VideoRect::Load(std::string_view assetPath) {
 }
 
 bool VideoRect::Restart() {
-  if (!Bytes) return false;
-  // Reading from the start again is cheaper than keeping every frame.
-  if (!Stream || Stream->GetFrameIndex() >= 0) Stream = TheoraStream::Open(Bytes);
   Position = 0.0;
   bStreamEnded = false;
   ConvertedIndex = -1;
+  if (!Bytes) return false;
+  // Reading from the start again is cheaper than keeping every frame.
+  if (!Stream || Stream->GetFrameIndex() >= 0) Stream = TheoraStream::Open(Bytes);
   if (Stream && !Stream->DecodeNextFrame()) bStreamEnded = true;
   return Stream != nullptr;
 }
 
 void VideoRect::Play() {
-  if (!Bytes) {
+  if (!Bytes && !bLoadFailed) {
     Log::Line("ERROR: Video stream is null");
     return;
   }
-  bPlaying = Restart();
+  // A video that cannot be decoded has no frame to wait for: it ends on the next frame.
+  if (!Restart()) bStreamEnded = true;
+  bPlaying = true;
 }
 
 void VideoRect::Stop() {
@@ -59,14 +63,19 @@ void VideoRect::Stop() {
 }
 
 void VideoRect::Process(double delta) {
-  if (!bPlaying || !Stream) return;
+  if (!bPlaying) return;
   Position += delta;
-  // The frame due now is decoded, skipping what a late key frame makes unneeded; only the
-  // frame drawn is turned into a picture.
-  const double frameTime = 1.0 / Stream->GetFrameRate();
-  const auto due = static_cast<int64_t>(std::floor(Position / frameTime + 1e-9));
-  if (!bStreamEnded && !Stream->DecodeUntil(due)) bStreamEnded = true;
-  if (bStreamEnded && Position >= (Stream->GetFrameIndex() + 1) * frameTime) {
+  // The time at which the last decoded frame stops showing.
+  double shownUntil = 0.0;
+  if (Stream) {
+    // The frame due now is decoded, skipping what a late key frame makes unneeded; only the
+    // frame drawn is turned into a picture.
+    const double frameTime = 1.0 / Stream->GetFrameRate();
+    const auto due = static_cast<int64_t>(std::floor(Position / frameTime + 1e-9));
+    if (!bStreamEnded && !Stream->DecodeUntil(due)) bStreamEnded = true;
+    shownUntil = (Stream->GetFrameIndex() + 1) * frameTime;
+  }
+  if (bStreamEnded && Position >= shownUntil) {
     bPlaying = false;
     if (OnFinished) {
       auto notice = OnFinished;  // the handler may replace it or free this node

@@ -16,7 +16,9 @@ class TheoraStream;
 // A rectangle that plays an Ogg Theora video stretched over its size. A loaded video waits for
 // Play; the playing position follows the frame time, so a slow machine shows fewer frames but
 // never runs the video slower. The end notice comes once when a video plays to its end; Stop
-// gives none. Any sound in the file is ignored (the game plays its sound tracks separately).
+// gives none. A file that could not be read or decoded plays as an empty video, so whatever waits
+// for its end goes on. Any sound in the file is ignored (the game plays its sound tracks
+// separately).
 class VideoRect : public Control {
  public:
   explicit VideoRect(std::string name = "VideoRect");
@@ -25,7 +27,9 @@ class VideoRect : public Control {
   // Reads the file from the asset tree; false, with one log line, when it holds no Theora video.
   bool Load(std::string_view assetPath);
   bool HasStream() const { return Bytes != nullptr; }
-  void Play();   // from the start; nothing without a stream
+  // From the start. After a failed Load the end notice comes on the next frame; a player never
+  // given a file logs and does nothing.
+  void Play();
   void Stop();   // back to the start, no end notice
   bool IsPlaying() const { return bPlaying; }
   double GetStreamPosition() const { return Position; }  // seconds since Play
@@ -53,6 +57,8 @@ class VideoRect : public Control {
   std::unique_ptr<TheoraStream> Stream;
   bool bPlaying = false;
   bool bStreamEnded = false;
+  // The last Load was refused (and logged), so Play ends at once instead of waiting for nothing.
+  bool bLoadFailed = false;
   double Position = 0.0;
   double VolumeDb = 0.0;
   std::function<void()> OnFinished;

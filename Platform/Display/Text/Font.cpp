@@ -1,6 +1,8 @@
 #include "Platform/Display/Text/Font.h"
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "Platform/Core/AssetTree.h"
@@ -24,18 +26,36 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes.str();
 }
 
+// Every text asks for its font: a font that is missing is told once per asset tree, not at
+// every text.
+bool IsFirstFailure(const std::string& assetPath) {
+  static std::set<std::string> reported;
+  return reported.insert(AssetTree::Root() + "/" + assetPath).second;
+}
+
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(std::string_view fileName) {
+  // Every text box of a screen names its font: they share one copy of the file and its sizes
+  // (per asset tree, as the failures are told).
+  static std::map<std::string, std::weak_ptr<Font>> shared;
   const std::string assetPath = std::string(FontFolder) + std::string(fileName);
+  const std::string sharedKey = AssetTree::Root() + "/" + assetPath;
+  if (auto found = shared.find(sharedKey); found != shared.end()) {
+    if (std::shared_ptr<Font> font = found->second.lock()) return font;
+  }
   std::shared_ptr<Font> font;
   if (EndsWith(fileName, ".fnt")) {
     font = BitmapFont::LoadAsset(assetPath);
   } else if (std::optional<std::string> bytes = AssetTree::ReadBytes(assetPath)) {
     font = TtfFont::FromBytes(assetPath, std::move(*bytes));
   }
-  if (font) return font;
-  Log::Line("ERROR: Can't load font " + assetPath + ", using the fallback font");
+  if (font) {
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    shared[sharedKey] = font;
+    return font;
+  }
+  if (IsFirstFailure(assetPath)) Log::Line("ERROR: Can't load font " + assetPath + ", using the fallback font");
   return Fallback();
 }
 

@@ -19,7 +19,8 @@ class Font {
   virtual ~Font() = default;
 
   // "Assets/Fonts/" + file name; ".fnt" is read as a bitmap font, anything else as an outline
-  // font. A missing or unreadable font logs one line and answers the built-in fallback font.
+  // font. A missing or unreadable font answers the built-in fallback font; the first failure of
+  // each font logs one line.
   static std::shared_ptr<Font> Load(std::string_view fileName);
   // An outline or bitmap font file outside the asset tree; null (one log line) on failure.
   static std::shared_ptr<Font> LoadFile(const std::string& path);

@@ -94,30 +94,34 @@ std::vector<InputEvent> SdlEventPump::Translate(const SDL_Event& event, Vec2 win
   }
 }
 
-std::optional<Vec2i> SdlEventPump::ResizeOf(const SDL_Event& event) {
-  if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return std::nullopt;
-  return Vec2i{event.window.data1, event.window.data2};
-}
-
 void SdlEventPump::Poll(SceneTree& tree) {
-  std::optional<Vec2i> resized;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) {
       tree.Quit();
       continue;
     }
-    if (auto size = ResizeOf(event)) {
-      resized = size;
-      continue;
-    }
     int mouseX = 0, mouseY = 0;
     SDL_GetMouseState(&mouseX, &mouseY);
-    for (const InputEvent& input : Translate(event, Window::GetSize(), {double(mouseX), double(mouseY)})) {
+    for (const InputEvent& input : Translate(event, TouchScale(event), {double(mouseX), double(mouseY)})) {
       tree.PushInput(input);
     }
   }
-  if (resized) Window::NotifyResized(*resized);
+  // SDL's size events repeat what SDL assumes, which a window manager may not have granted;
+  // the window's real size is asked for instead, once the batch's input is delivered.
+  Window::NotifyIfResized();
+}
+
+Vec2 SdlEventPump::TouchScale(const SDL_Event& event) {
+  // SDL gives touches as fractions of the size it assumes for the window.
+  if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION) {
+    if (SDL_Window* window = SDL_GetWindowFromID(event.tfinger.windowID)) {
+      int width = 0, height = 0;
+      SDL_GetWindowSize(window, &width, &height);
+      return {double(width), double(height)};
+    }
+  }
+  return Window::GetSize();
 }
 
 }  // namespace platform

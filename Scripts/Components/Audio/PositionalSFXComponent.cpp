@@ -16,10 +16,10 @@ void PositionalSFXComponent::SetupPosition(platform::Vec2 Position) {
 
 void PositionalSFXComponent::ResizeComponent(bool /*bShouldUpdatePosition*/, bool /*bShouldUpdateScale*/) {
   if (!bDoesUsePosition) return;
-  ScreenManager* Screen = RequireScreenManager("PositionalSFXComponent::ResizeComponent");
+  const ScreenManager* Screen = RequireScreenManager("PositionalSFXComponent::ResizeComponent");
   if (Screen == nullptr) return;
   // Window fractions, not the virtual screen: the sound pans against the window itself.
-  SetPositionOfNodeFromPosition(Screen->GetGlobalXYForLeadingTop(ComponentPosition));
+  Screen->SetGlobalPositionOfNodeFromPosition(*this, ComponentPosition);
 }
 
 void PositionalSFXComponent::SetPositionOfNodeFromPosition(platform::Vec2 Position) {

@@ -257,29 +257,6 @@ bool BaseComponent::ReparentComponentUnder(platform::Node& NewParent, Ref<BaseCo
   return true;
 }
 
-std::optional<Vector4QVL> BaseComponent::GetLayoutBox(const Vector4QVL& Constraints, Vec2 Position, Vec2 Dim,
-                                                      double TargetAR, std::string_view Operation) const {
-  const ScreenManager* Manager = RequireScreenManager(Operation);
-  if (Manager == nullptr) return std::nullopt;
-  if (bUsesConstraints && bIsUIComponent) {
-    return TargetAR > 0.0 ? Manager->GetUIBoundingBoxForConstraintsAndAR(Constraints, TargetAR)
-                          : Manager->GetUIBoundingBoxForConstraints(Constraints);
-  }
-  if (!ParentNodeRef.IsValid()) {
-    Log::Line("ERROR: ParentNodeRef is null in " + std::string(Operation) + " for " + GetName());
-    return std::nullopt;
-  }
-  const ScreenBiases Biases = GetOwnerBiases();
-  if (bUsesConstraints) {
-    return Manager->GetBoundingBoxForConstraints(Constraints, Biases.XBias, Biases.YBias, Biases.ShiftX,
-                                                 Biases.ShiftY);
-  }
-  const Vec2 Point =
-      Manager->GetXYForLeadingTop(Position, false, Biases.XBias, Biases.YBias, Biases.ShiftX, Biases.ShiftY);
-  const Vec2 Size = Manager->GetAbsWidthHeightForRelWidthHeight(Dim, Biases.XBias, Biases.YBias);
-  return Vector4QVL(Point.x, Point.y, Point.x + Size.x, Point.y + Size.y);
-}
-
 bool BaseComponent::WritePlaceBack(Vec2 FirstPoint, Vec2 DrawnSize, Vector4QVL& Constraints, Vec2& Position,
                                    std::string_view Operation) const {
   const ScreenManager* Manager = RequireScreenManager(Operation);

@@ -88,6 +88,11 @@ class BaseComponent : public platform::Node2D {
 
   virtual void ClearComponent();
 
+  // The owner's biases and shifts when it is a live Base2D, else the neutral ones.
+  ScreenBiases GetOwnerBiases() const;
+  // The screen manager, or null with one log line naming the operation.
+  ScreenManager* RequireScreenManager(std::string_view Operation) const;
+
   std::string ComponentID;
   platform::Ref<Base2D> ParentNodeRef;
   bool bUsesConstraints = true;
@@ -113,19 +118,9 @@ class BaseComponent : public platform::Node2D {
  protected:
   void EnterTree() override;
 
-  // The owner's biases and shifts when it is a live Base2D, else the neutral ones.
-  ScreenBiases GetOwnerBiases() const;
-  // The screen manager, or null with one log line naming the operation.
-  ScreenManager* RequireScreenManager(std::string_view Operation) const;
   // Runs the action on every live follower, in list order, on a copy of the list so that the
   // action may change it. Followers freed meanwhile are logged once, skipped and dropped.
   void ForEachTethered(std::string_view Operation, const std::function<void(BaseComponent&)>& Action);
-  // The pixel box of a stored relative placement, for rectangles and media: constraints by the
-  // interface mapping (aspect-locked while TargetAR is above 0) or by the scene mapping with the
-  // owner's biases and shifts; a relative point and size always by the scene mapping. Empty, with
-  // one log line, when the screen manager or a needed owner is missing.
-  std::optional<Vector4QVL> GetLayoutBox(const Vector4QVL& Constraints, platform::Vec2 Position, platform::Vec2 Dim,
-                                         double TargetAR, std::string_view Operation) const;
   // Writes a pixel place (its first point and drawn size) back into relative terms: the
   // constraints, or only the relative point. False, with one log line, without a screen manager.
   bool WritePlaceBack(platform::Vec2 FirstPoint, platform::Vec2 DrawnSize, Vector4QVL& Constraints,

@@ -1,6 +1,6 @@
 #include "Scripts/Components/Media/MediaComponent.h"
 
-#include <optional>
+#include "Scripts/Components/General/RelativePlacement.h"
 
 void MediaComponent::SetupConstraints(const Vector4QVL& Constraints, platform::Vec2 PassedPositionOffset) {
   bUsesConstraints = true;
@@ -16,8 +16,5 @@ void MediaComponent::SetupPosition(platform::Vec2 Position, platform::Vec2 Dims,
 }
 
 void MediaComponent::ResizeComponent(bool bShouldUpdatePosition, bool bShouldUpdateScale) {
-  if (bDoesUseCustomPlacement) return;
-  const std::optional<Vector4QVL> Box =
-      GetLayoutBox(ComponentConstraints, ComponentPosition, ComponentDim, TargetAR, "ResizeComponent");
-  if (Box) SetDimensionOfRect(*Box, bShouldUpdatePosition, bShouldUpdateScale);
+  ResizeFromRelativePlacement(*this, bShouldUpdatePosition, bShouldUpdateScale);
 }

@@ -63,6 +63,7 @@ void InGameUIManager::AttachAllUINodes() {
   if (CombineUI* Combine = CombineUINode.Get()) Combine->RaiseToTop();
   if (InventoryUI* Inventory = InventoryUINode.Get()) Inventory->RaiseToTop();
   CameraUINode = Interface->AddChild(std::make_unique<CameraUI>());
+  if (CameraUI* Camera = CameraUINode.Get()) Camera->SetReferenceToInventoryStack(InventoryUINode);
   AlbumUINode = Interface->AddChild(std::make_unique<AlbumUI>());
   CinematicUINode = Interface->AddChild(std::make_unique<CinematicUI>());
   if (ShouldBuildTooltips()) PromptTooltipUINode = Interface->AddChild(std::make_unique<PromptTooltipUI>());
@@ -113,6 +114,7 @@ void InGameUIManager::DisableInteractionOfAllInGameComponents() {
   }
   // The inventory's arrows stay usable.
   if (InventoryUI* Inventory = InventoryUINode.Get()) {
+    Inventory->EndDragsForLock();
     Inventory->DisableInteractionOfComponents({"InventoryArrowUp", "InventoryArrowDown"});
   } else {
     Log::Line("ERROR: InventoryUINode == null in DisableInteractionOfAllInGameComponents");

@@ -105,6 +105,10 @@ void SceneManager::LockTransition() { bLockTransition = true; }
 void SceneManager::UnlockTransition() { bLockTransition = false; }
 
 void SceneManager::HoldTransitionsFor(const BaseGameScene& Scene) {
+  if (Scene.IsLeaving()) {
+    Log::Line("WARNING: " + Scene.GetName() + " is leaving and holds no transitions");
+    return;
+  }
   SceneHoldingTransitionsRef = Ref<BaseGameScene>(const_cast<BaseGameScene*>(&Scene));
 }
 
@@ -114,7 +118,7 @@ void SceneManager::ReleaseTransitionsFrom(const BaseGameScene& Scene) {
 
 bool SceneManager::IsHeldByScene() const {
   const BaseGameScene* Holder = SceneHoldingTransitionsRef.Get();
-  return Holder != nullptr && !Holder->bSceneIsDeleted;
+  return Holder != nullptr && !Holder->IsLeaving();
 }
 
 // Scenes

@@ -18,7 +18,8 @@ class InventoryManager;
 //
 // Transitions are refused, not queued, while either of two locks is set: the timed lock of a
 // transition or of the first load (cleared by its timer, or by UnlockTransition), and the hold of
-// a scene during its own sequences (cleared only by that scene, at the latest when it is deleted).
+// a scene during its own sequences (cleared only by that scene, at the latest when it starts to
+// leave, so a sequence whose end never comes cannot outlive its scene).
 class SceneManager : public BaseManager {
  public:
   static constexpr double StandardTransitionTime = 0.6;
@@ -52,7 +53,8 @@ class SceneManager : public BaseManager {
   // The timed lock by hand (the home icon); the timer also clears it when it runs out.
   void LockTransition();
   void UnlockTransition();
-  // A scene's hold. Only the holding scene releases it; a deleted scene holds nothing.
+  // A scene's hold. Only the holding scene releases it; a leaving scene holds nothing and cannot
+  // take the hold from the scene that replaces it.
   void HoldTransitionsFor(const BaseGameScene& Scene);
   void ReleaseTransitionsFrom(const BaseGameScene& Scene);
   bool IsHeldByScene() const;

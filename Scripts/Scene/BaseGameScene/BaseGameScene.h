@@ -37,9 +37,12 @@ class BaseGameScene : public BaseInGameScene {
   // True while the scene manager accepts transitions.
   bool CanTransitionScene();
   // This scene's hold on transitions, for its own animated sequences. Only this scene clears it;
-  // it ends at the latest with the scene's deletion.
+  // it ends at the latest when the scene starts to leave, and a leaving scene takes none.
   void LockSceneTransition();
   void UnlockSceneTransition();
+  // From the start of the scene's fade-out on: its delayed steps may still run, but the scene
+  // is on its way out.
+  bool IsLeaving() const { return bSceneIsDeleted || RunningSceneFade == SceneFade::FadingOut; }
 
   virtual void FadeInScene();
   virtual void FadeOutScene(bool bShouldStopLoopingSounds = true, double FadeOutMult = 1.0);

@@ -30,7 +30,7 @@ void CompanyScene::Ready() {
 
   if (ComponentManager* Factory = ComponentManagerRef.Get()) {
     const Vector4QVL LogoBox(ImageLeading, 1.0 / (1.0 - ImageLeading), ImageTop, 1.0 / (1.0 - ImageTop));
-    CompanyLogoImage = Factory->LoadImageFromConstraints("Assets/Misc/quorvel_logo.png", LogoBox, this, "CompanyLogo");
+    CompanyLogoImage = Factory->LoadImageFromConstraints(LogoImagePath, LogoBox, this, "CompanyLogo");
     if (CompanyLogoImage) CompanyLogoImage->SetComponentAlpha(0.0);
   } else {
     platform::Log::Line("ERROR: ComponentManagerRef is null in CompanyScene");
@@ -48,11 +48,12 @@ void CompanyScene::RestoreStoredWindow() {
   if (!ScreenManagerRef || ScreenManagerRef->bIsFullScreen || !InventoryManagerRef) return;
   const platform::Variant Stored = InventoryManagerRef->GetValueFromConfig("ScreenResolution");
   if (!Stored.IsVec2i()) return;
-  const platform::Vec2i Size = Stored.AsVec2i();
+  // The stored size comes from a file: one that no longer fits this display (or never could)
+  // must not put the window out of reach.
+  const platform::DisplayArea Placed = platform::Window::CentredOnDisplay(Stored.AsVec2i());
   platform::WindowBackend& Window = platform::Window::Backend();
-  Window.SetSize(Size);
-  const platform::Vec2i Screen = Window.GetScreenSize();
-  Window.SetPosition({Screen.x / 2 - Size.x / 2, Screen.y / 2 - Size.y / 2});
+  Window.SetSize(Placed.Size);
+  Window.SetPosition(Placed.Position);
 }
 
 void CompanyScene::StartTimer(double Seconds, void (CompanyScene::*Action)()) {

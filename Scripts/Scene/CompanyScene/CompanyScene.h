@@ -11,6 +11,9 @@ class ImageComponent;
 // skipped.
 class CompanyScene : public BaseContainerScene {
  public:
+  // The game's start decodes this picture while its window opens.
+  static constexpr const char* LogoImagePath = "Assets/Misc/quorvel_logo.png";
+
   CompanyScene();
 
   void StartLogoFadeIn();
@@ -31,6 +34,7 @@ class CompanyScene : public BaseContainerScene {
   void Ready() override;
 
  private:
+  // Desktop windows only: the stored size, fitted to the display and centred on it.
   void RestoreStoredWindow();
   // A one-shot wait owned by this screen: it dies with it and with the level.
   void StartTimer(double Seconds, void (CompanyScene::*Action)());

@@ -98,32 +98,27 @@ void OverlayUI::UpdateBrightnessOverlay() {
   Layer->SetComponentVisibility(ScreenBrightness != 0.0);
 }
 
-bool OverlayUI::FadeInBlackRect(double AnimTime) { return FadeBlackRect(true, AnimTime, "FadeInBlackRect"); }
+void OverlayUI::FadeInBlackRect(double AnimTime) { FadeBlackRect(true, AnimTime, "FadeInBlackRect"); }
 
-bool OverlayUI::FadeOutBlackRect(double AnimTime) { return FadeBlackRect(false, AnimTime, "FadeOutBlackRect"); }
+void OverlayUI::FadeOutBlackRect(double AnimTime) { FadeBlackRect(false, AnimTime, "FadeOutBlackRect"); }
 
-bool OverlayUI::FadeBlackRect(bool bCoverUp, double AnimTime, const char* Operation) {
-  // A second request of the same direction would restart the timing of the one under way.
-  if (BlackRectFade.IsRunning() && bBlackRectFadeIsIn == bCoverUp) return false;
+void OverlayUI::FadeBlackRect(bool bCoverUp, double AnimTime, const char* Operation) {
   EffectManager* Effects = EffectManagerRef.Get();
   ColoredRectComponent* Cover = BlackRect.Get();
   if (Effects == nullptr || Cover == nullptr) {
     Log::Line(std::string("ERROR: ") + (Effects == nullptr ? "EffectManagerRef" : "BlackRect") + " == null in " +
               Operation);
-    return false;
+    return;
   }
   if (!(AnimTime >= 0.0)) {
     Log::Line("WARNING: AnimTime " + std::to_string(AnimTime) + " in " + Operation + " taken as 0");
     AnimTime = 0.0;
   }
-  BlackRectFade = Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Cover), bCoverUp ? 1.0 : 0.0,
-                                              AnimTime, false);
-  bBlackRectFadeIsIn = bCoverUp;
+  Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Cover), bCoverUp ? 1.0 : 0.0, AnimTime, false);
   if (ImageComponent* Layer = BrightnessRectOverlay.Get()) {
     Effects->AlphaFadeImage(Ref<Base2D>(this), Ref<platform::CanvasItem>(Layer->BaseImage.Get()),
                             bCoverUp ? 0.0 : 1.0, AnimTime);
   }
-  return true;
 }
 
 void OverlayUI::HandleResize() {

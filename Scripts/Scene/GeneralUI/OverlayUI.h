@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Core/Object.h"
-#include "Platform/Core/Tween.h"
 #include "Scripts/Scene/Base2D.h"
 
 class ColoredRectComponent;
@@ -30,12 +29,11 @@ class OverlayUI : public Base2D {
   void SetSceneBrightness(double NewBrightness);
   // Opaque white picture, strength 0.065 x brightness, hidden at brightness 0.0.
   void UpdateBrightnessOverlay();
-  // The cover to opaque (and the brightness picture to transparent) over AnimTime seconds.
-  // True when the fade began; false while the cover is already fading in, or without the
-  // effect manager or the cover. A fade out that runs is replaced.
-  bool FadeInBlackRect(double AnimTime);
-  // The reverse, with the same answers.
-  bool FadeOutBlackRect(double AnimTime);
+  // The cover to opaque (and the brightness picture to transparent) over AnimTime seconds. A
+  // fade that runs, either way, is replaced: the new one starts from where the cover is now.
+  void FadeInBlackRect(double AnimTime);
+  // The reverse.
+  void FadeOutBlackRect(double AnimTime);
   void HandleResize() override;
   // Places the bars, the cover and the brightness layer for the current window.
   void SetDimensionOfRects();
@@ -52,9 +50,6 @@ class OverlayUI : public Base2D {
   void Ready() override;
 
  private:
-  bool FadeBlackRect(bool bCoverUp, double AnimTime, const char* Operation);
+  void FadeBlackRect(bool bCoverUp, double AnimTime, const char* Operation);
   ColoredRectComponent* MakeRect(ComponentManager& Factory, const char* ComponentID);
-
-  platform::TweenHandle BlackRectFade;
-  bool bBlackRectFadeIsIn = false;
 };

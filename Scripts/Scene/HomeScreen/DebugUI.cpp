@@ -62,16 +62,18 @@ void DebugUI::CopyAllLogFilesToClipBoard() {
 }
 
 void DebugUI::RemoveAllLogFiles() {
-  const std::vector<std::string> Files = ListLogFiles();
   const std::string OpenLog = Log::CurrentFilePath();
-  for (const std::string& FileName : Files) {
-    // The log of this run stays: deleting it would silently lose every later line of the run.
-    if (!OpenLog.empty() && AbsoluteLogPath(FileName) == OpenLog) continue;
-    UserData::Remove(std::string(LogFolder) + "/" + FileName);
+  int NumCleared = 0;
+  for (const std::string& FileName : ListLogFiles()) {
+    // The log of this run is emptied, not deleted: it stays open for the rest of the run's lines.
+    const bool bCleared = !OpenLog.empty() && AbsoluteLogPath(FileName) == OpenLog
+                              ? Log::EmptyFile()
+                              : UserData::Remove(std::string(LogFolder) + "/" + FileName);
+    if (bCleared) ++NumCleared;
   }
   if (bHasShowClearSuccess) return;
   bHasShowClearSuccess = true;
-  AppendToMessage("(" + std::to_string(Files.size()) + " log files cleared)");
+  AppendToMessage("(" + std::to_string(NumCleared) + " log files cleared)");
 }
 
 void DebugUI::AppendToMessage(const std::string& Note) {

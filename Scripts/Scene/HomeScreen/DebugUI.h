@@ -6,8 +6,9 @@
 
 // The log-file prompt: Copy ("PromptButton1") puts every log file of the user data folder's
 // "logs" folder, each framed by a header and a footer, on the clipboard; Clear ("PromptButton3")
-// deletes them; Close ("PromptButton2") fades the prompt out. Copy and Clear leave it open and
-// note their first result at the end of the message.
+// deletes them and empties this run's log, which stays open; Close ("PromptButton2") fades the
+// prompt out. Copy and Clear leave it open and note their first result at the end of the message
+// (Clear counts the files it really cleared).
 class DebugUI : public PromptUI {
  public:
   // Always three buttons; the count is accepted for the prompts' common form only.

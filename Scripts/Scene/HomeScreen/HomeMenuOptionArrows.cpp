@@ -98,7 +98,7 @@ void HomeScreenUI::SlideOptionTexts(TextRectComponent* Current, TextRectComponen
     Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Current), 0.0,
                                 SettingsLanguageSlideAnimTime * FadeOutShare);
     if (platform::SceneTree* Tree = GetTree()) {
-      Tree->Delay(this, SettingsLanguageSlideAnimTime * FadeInDelayShare,
+      Tree->Delay(PendingOptionFades.get(), SettingsLanguageSlideAnimTime * FadeInDelayShare,
                   [this, Incoming = Ref<BaseComponent>(Next)] { FadeInTextComponent(Incoming); });
     }
   } else {
@@ -127,6 +127,8 @@ void HomeScreenUI::FadeInTextComponent(Ref<BaseComponent> LangComponent) {
   if (Effects == nullptr || !LangComponent) return;
   Effects->AlphaFadeComponent(Ref<Base2D>(this), LangComponent, 1.0, SettingsLanguageSlideAnimTime * FadeInShare);
 }
+
+void HomeScreenUI::CancelPendingOptionFades() { PendingOptionFades = std::make_unique<platform::Object>(); }
 
 Vec2 HomeScreenUI::GetCenterForArrows(std::string_view ArrowPrefix) const {
   const std::string Prefix(ArrowPrefix);

@@ -97,6 +97,12 @@ void HomeScreenUI::FadeSettingsScene(int SceneNum, bool bFadeInScene, const std:
                                 "FullscreenCheckMark"}) {
       SetLockOfComponent(Control, !bFadeInScene);
     }
+    if (!bFadeInScene) {
+      // Locked at once, though it hides only at the last step: a second release meanwhile would
+      // start a second chain, and its fade-in of the main page would outlive the next change.
+      SetLockOfComponent("SettingsButtonBackTapRect", true);
+      CancelPendingOptionFades();
+    }
     if (bFadeInScene) FadeImage("SettingsBackgroundImage", true, FadeTime);
     FadeImage("SettingsTitleImage", bFadeInScene, FadeTime);
     FadeComponent("SettingsTitleText", bFadeInScene, FadeTime);
@@ -173,6 +179,7 @@ void HomeScreenUI::FadeStartScene(int SceneNum, bool bFadeInScene, const std::st
                                 "StartButtonGoTapRect"}) {
       SetLockOfComponent(Control, !bFadeInScene);
     }
+    if (!bFadeInScene) CancelPendingOptionFades();
     if (bFadeInScene) FadeImage("StartBackgroundImage", true, FadeTime);
     FadeImage("StartTitleImage", bFadeInScene, FadeTime);
     FadeComponent("StartTitleText", bFadeInScene, FadeTime);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -202,6 +203,9 @@ class HomeScreenUI : public BaseUIScene {
   // Next takes Current's place sliding in from Direction x its width while Current slides out
   // the other way; with bShouldFade Current fades out and Next in, else both are hidden at once.
   void SlideOptionTexts(TextRectComponent* Current, TextRectComponent* Next, int Direction, bool bShouldFade);
+  // Called when a page starts to fade out: an option text's fade-in that has not begun yet would
+  // show it over the next page.
+  void CancelPendingOptionFades();
 
   // HomeMenuSettingsPage.cpp
   void LoadDisplayRowControl(const std::string& RowKey);
@@ -245,4 +249,6 @@ class HomeScreenUI : public BaseUIScene {
 
   // The label picture each main button shows, so a layout loads a picture only when it changes.
   std::vector<std::string> MainButtonFaces;
+  // Owns the delayed fade-ins of option texts; replaced to cancel them.
+  std::unique_ptr<platform::Object> PendingOptionFades = std::make_unique<platform::Object>();
 };

@@ -70,7 +70,7 @@ void CameraUI::Ready() {
   DisableInteractionOfComponents();
 }
 
-void CameraUI::SetReferenceToInventoryStack(platform::Ref<BaseInGameScene> InventoryScreen) {
+void CameraUI::SetReferenceToInventoryStack(platform::Ref<InventoryUI> InventoryScreen) {
   InventoryStackRef = std::move(InventoryScreen);
 }
 

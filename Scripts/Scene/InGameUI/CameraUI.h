@@ -11,6 +11,8 @@
 #include "Platform/Core/Variant.h"
 #include "Scripts/Scene/InGameUI/BaseInGameUIPopupScene.h"
 
+class InventoryUI;
+
 // The camera: a popup window that stays closed and takes photos of the scene viewport (which
 // holds no interface) into the album. A photo is a 16:10 box of the viewport's centre, scaled to
 // three quarters (at most about 1200 pixels wide), written as "Screenshot-<id>.png" in the user
@@ -34,8 +36,8 @@ class CameraUI : public BaseInGameUIPopupScene {
 
   CameraUI();
 
-  // The inventory panel, for the camera's own layout.
-  void SetReferenceToInventoryStack(platform::Ref<BaseInGameScene> InventoryScreen);
+  // The inventory panel, given by the in-game UI manager; the photo does not depend on it.
+  void SetReferenceToInventoryStack(platform::Ref<InventoryUI> InventoryScreen);
   // False while the window fades or within BusyTime after a photo.
   bool CanTakeScreenshot() const;
   // Takes, writes and records one photo and answers its index in the album; -1 when refused
@@ -63,7 +65,7 @@ class CameraUI : public BaseInGameUIPopupScene {
 
   int NumberOfScreenshots = 0;
   bool bIsAnimatingCamera = false;
-  platform::Ref<BaseInGameScene> InventoryStackRef;
+  platform::Ref<InventoryUI> InventoryStackRef;
 
  protected:
   void Ready() override;

@@ -195,8 +195,9 @@ void CinematicUI::LoadCinematic(const std::string& CinematicName) {
 
   bool bShowSubtitles = Subtitles.bAlwaysShown;
   if (!bShowSubtitles) {
+    // Only a stored true turns them on; an unset or damaged value leaves them off.
     const InventoryManager* Store = InventoryManagerRef.Get();
-    bShowSubtitles = Store != nullptr && Store->GetValueFromConfig("Subtitles").AsBool(true);
+    bShowSubtitles = Store != nullptr && Store->GetValueFromConfig("Subtitles").AsBool(false);
   }
   if (!SubtitleData.empty() && bShowSubtitles) OnSubtitleTimerTimeout();
 }

@@ -331,7 +331,7 @@ void CombineUI::CombineXButton(const std::string& ButtonID) {
     return;
   }
   if (InventoryUI* Inventory = RequireInventory("CombineXButton")) {
-    Inventory->CombineLink.SetInventoryImageAlphasForCombineItems(-1, true);
+    Inventory->SetInventoryImageAlphasForCombineItems(-1, true);
   }
 }
 
@@ -343,8 +343,8 @@ bool CombineUI::FadeOutWindow() {
   if (Inventory != nullptr && Inventory->bIsAnimatingItems) return false;
   if (!BaseInGameUIPopupScene::FadeOutWindow()) return false;
   if (Inventory != nullptr) {
-    Inventory->CombineLink.SetInventoryImageAlphasForCombineItems(-1, false);
-    Inventory->CombineLink.SetAllImageAlphas(1.0);
+    Inventory->SetInventoryImageAlphasForCombineItems(-1, false);
+    Inventory->SetAllImageAlphas(1.0);
     Inventory->SetInteractionStateOfButtons();
   }
   return true;
@@ -366,12 +366,15 @@ void CombineUI::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
 
 void CombineUI::StopXFade() { XFadeHandle.Stop(); }
 
+// Only a build that shows the X or hides it for a result stops the X's fade: stopped anywhere
+// else, the X would stay half faded over the result slot.
 void CombineUI::ShowX() {
   ImageComponent* X = XImage.Get();
   if (X == nullptr) {
     Log::Line("ERROR: XImage == null in CombineBuildButton");
     return;
   }
+  StopXFade();
   X->SetComponentAlpha(XShownAlpha);
   if (platform::Timer* Timer = XTimer.Get()) Timer->Start(XShowTime);
 }
@@ -386,9 +389,9 @@ void CombineUI::XTimerOnEnd() {
 }
 
 void CombineUI::CombineBuildButton(const std::string& /*ButtonID*/) {
-  StopXFade();
   // A locked inventory would refuse both the removal of the ingredients and the take of the
-  // result, and the window would wait for ever for a result to arrive.
+  // result, and the window would wait for ever for a result to arrive. A refused build changes
+  // nothing, so an X that is fading goes on fading.
   InventoryUI* Inventory = RequireInventory("CombineBuildButton");
   if (Inventory == nullptr) return;
   if (Inventory->IsInventoryLocked()) {
@@ -467,6 +470,6 @@ void CombineUI::TakeItemOnCombineComplete(const std::string& ItemName) {
 
 void CombineUI::BeginMovingCombinedItem() {
   if (InventoryUI* Inventory = RequireInventory("BeginMovingCombinedItem")) {
-    Inventory->CombineLink.StartMovingCombineItem();
+    Inventory->StartMovingCombineItem();
   }
 }

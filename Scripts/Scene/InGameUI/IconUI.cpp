@@ -499,7 +499,9 @@ void IconUI::TapOnCamera(const std::string& /*ComponentID*/) {
   const int OldNumScreenshots = Camera->NumberOfScreenshots;
   BaseGameScene* Current = SceneManagerRef->GetCurrentLoadedScene();
   if (Current == nullptr) {
-    Log::Line("ERROR: there is no current scene to take a photo of (TapOnCamera)");
+    Log::Line(
+        "ERROR: SceneManagerRef.GetCurrentLoadedScene() == null or not "
+        "is_instance_valid(SceneManagerRef.GetCurrentLoadedScene())!!!");
     return;
   }
   platform::SceneTree* Tree = GetTree();

@@ -73,10 +73,8 @@ void InventoryCombineLink::SetInventoryImageAlphasForCombineItems(int PassedTopM
                                                                   bool bShouldDisableItemInteractions,
                                                                   bool bShouldSetSlideItems) {
   const int First = PassedTopMostItemIndex < 0 ? Panel.TopMostItemIndex : PassedTopMostItemIndex;
-  // Indices past the end of the list have no picture to set; that is no fault.
-  const int Last = std::min(First + InventoryUI::InventorySize, Panel.NumberOfItems);
   const char* Prefix = bShouldSetSlideItems ? "ItemSlideImage_" : "ItemImage_";
-  for (int GlobalItemIndex = First; GlobalItemIndex < Last; ++GlobalItemIndex) {
+  for (int GlobalItemIndex = First; GlobalItemIndex < First + InventoryUI::InventorySize; ++GlobalItemIndex) {
     SetAlphaForCombineInventoryImage(Prefix + std::to_string(GlobalItemIndex),
                                      CheckInventoryImageForCombineItems(GlobalItemIndex));
   }

@@ -32,9 +32,10 @@ class InventoryCombineLink {
   void SetInteractionOfButtonsForCombine();
   // The pictures (or, with bShouldSetSlideItems, the slide copies) of the five list indices from
   // PassedTopMostItemIndex (a negative value: the top of the current view) at their combine
-  // alpha; then, when asked, the slot buttons for the window's contents.
-  void SetInventoryImageAlphasForCombineItems(int PassedTopMostItemIndex, bool bShouldDisableItemInteractions = false,
-                                              bool bShouldSetSlideItems = false);
+  // alpha, each missing one with an error line; then, when asked, the slot buttons for the
+  // window's contents.
+  void SetInventoryImageAlphasForCombineItems(int PassedTopMostItemIndex, bool bShouldDisableItemInteractions,
+                                              bool bShouldSetSlideItems);
   // Every picture of the current view.
   void SetAllImageAlphas(double ImageAlpha);
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Log.h"
 #include "Scripts/Components/General/BaseComponent.h"
+#include "Scripts/Components/Interface/Rect/ButtonRectDragComponent.h"
 #include "Scripts/Level/BaseLevel.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
@@ -43,6 +44,23 @@ void InventoryItemDrag::DragItem(const std::string& ComponentID, const std::stri
   }
 }
 
+void InventoryItemDrag::EndDragsForLock() {
+  for (int Slot = 0; Slot < InventoryUI::InventorySize; ++Slot) {
+    auto* Button = dynamic_cast<ButtonRectDragComponent*>(
+        Panel.GetComponentByName(std::string(SlotButtonPrefix) + std::to_string(Slot)));
+    // A release being handled has already let go of its finger.
+    if (Button == nullptr || Button->NumDraggingFingers == 0) continue;
+    Button->ResetAllDragData();
+    if (Panel.bShouldMoveDraggingItem && Slot == Panel.DraggingItemIndex) {
+      Panel.SetMinTargetFPS();
+      ClearDrag(Slot);
+    } else {
+      // A refused drag moved the button, and any picture tethered to it, all the same.
+      Panel.SetPositionOfItem(Slot);
+    }
+  }
+}
+
 void InventoryItemDrag::SetGhostAlpha(int GlobalItemIndex, double Alpha, bool bReportMissing) {
   BaseComponent* Ghost = Panel.GetComponentByName(GhostID(GlobalItemIndex));
   if (Ghost != nullptr) {
@@ -57,7 +75,7 @@ void InventoryItemDrag::StartDrag(int Slot) {
   const int GlobalItemIndex = Panel.ConvertToGlobalInventoryIndex(Slot);
   const CombineUI* Window = GetCombineWindow();
   const bool bIsInWindow = Window != nullptr && Window->bIsWindowOpen &&
-                           Panel.CombineLink.CheckInventoryImageForCombineItems(GlobalItemIndex);
+                           Panel.CheckInventoryImageForCombineItems(GlobalItemIndex);
   // A refused drag keeps no dragged slot, so the selection the scene sees stays the highlighted one.
   if (GlobalItemIndex < 0 || bIsInWindow) {
     Panel.DraggingItemIndex = -1;
@@ -88,7 +106,7 @@ void InventoryItemDrag::EndDrag(int Slot) {
   }
   const int GlobalItemIndex = Panel.GlobalDraggingItemIndex;
   Panel.SetMinTargetFPS();
-  // A lock that came during the drag allows no drop and no tap, but the item still goes home.
+  // A lock that did not reach the slot buttons allows no drop and no tap; the item goes home.
   if (!Panel.IsInventoryLocked() && !RouteRelease(Slot, GlobalItemIndex)) return;
   ClearDrag(Slot);
 }
@@ -152,15 +170,15 @@ void InventoryItemDrag::HandleCombineRelease(int GlobalItemIndex, bool bIsTap, V
   const std::string ItemName = Panel.GetItemNameAtIndex(GlobalItemIndex);
   if (Panel.bDidMoveDragItem && Window->QueryItemRectButtonHit(DropPoint)) {
     Window->HandleItemDragEvent(ItemName);
-    Panel.CombineLink.SetInventoryImageAlphasForCombineItems(Panel.TopMostItemIndex, true);
+    Panel.SetInventoryImageAlphasForCombineItems(Panel.TopMostItemIndex, true);
     return;
   }
   // A drag that went far and missed the quadrants only brings the item back.
   if (Panel.bDidMoveDragItem && !bIsTap) return;
-  if (Panel.CombineLink.CheckInventoryImageForCombineItems(GlobalItemIndex)) return;
+  if (Panel.CheckInventoryImageForCombineItems(GlobalItemIndex)) return;
   if (!Window->AddItemToCombinePositions(ItemName)) return;
-  Panel.CombineLink.SetAlphaForCombineInventoryImage("ItemImage_" + std::to_string(GlobalItemIndex), true);
-  Panel.CombineLink.SetInteractionOfButtonsForCombine();
+  Panel.SetAlphaForCombineInventoryImage("ItemImage_" + std::to_string(GlobalItemIndex), true);
+  Panel.SetInteractionOfButtonsForCombine();
 }
 
 void InventoryItemDrag::ClearDrag(int Slot) {

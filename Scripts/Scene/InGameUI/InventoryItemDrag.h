@@ -24,6 +24,10 @@ class InventoryItemDrag {
 
   // Handler of "ItemButton_0" to "ItemButton_4"; the movement is not used.
   void DragItem(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos);
+  // A locked slot button hears nothing, not even the release of its own drag, so a lock ends
+  // every drag under way at once: its item goes back to its slot and no drop or tap follows.
+  // The panel calls it whenever it locks its slot buttons.
+  void EndDragsForLock();
 
  private:
   // The panel's combine window, or null.

@@ -20,7 +20,6 @@ constexpr double LabelHeight = 0.65;
 constexpr double TextBorder = 0.05;
 constexpr double Widening = 0.135;
 constexpr double ShiftPerMissingWidening = 0.09;
-constexpr double FontShare = 0.1125;
 constexpr double FontStepShare = 0.0025;
 
 }  // namespace
@@ -69,7 +68,7 @@ ItemLabelBoxes ComputeItemLabelBoxes(platform::Vec2 SlotSize, platform::Vec2 Slo
 }
 
 double ItemLabelFontSize(double LabelBoxWidth, int Reduction) {
-  return LabelBoxWidth * (FontShare - FontStepShare * Reduction);
+  return LabelBoxWidth * (ItemLabelTextSizeMult - FontStepShare * Reduction);
 }
 
 std::string ItemLabelImageName(int Widenings) { return "Label/item_label_0" + std::to_string(Widenings + 1) + ".png"; }

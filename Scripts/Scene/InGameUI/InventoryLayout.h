@@ -38,6 +38,8 @@ struct ItemLabelBoxes {
 ItemLabelBoxes ComputeItemLabelBoxes(platform::Vec2 SlotSize, platform::Vec2 SlotCentre, double SizeMult,
                                      int Widenings);
 inline constexpr int MaxWidenings = 2;
+// The label's font size as a share of the label's width.
+inline constexpr double ItemLabelTextSizeMult = 0.1125;
 // The font size of the label: the standard one for Reduction 0, smaller for 2, 4, ... 20.
 double ItemLabelFontSize(double LabelBoxWidth, int Reduction);
 inline constexpr int MaxFontReduction = 20;

@@ -30,16 +30,16 @@ int GlobalIndexForSlot(int Slot, int NumberOfItems, int TopMostItemIndex) {
   return TopMostItemIndex + Slot;
 }
 
-int DeltaForArrow(bool bIsUpArrow, int TopMostItemIndex, int NumberOfItems) {
+int GetDeltaForTopMostItemIndex(bool bIsUpArrow, int TopMostItemIndex, int NumberOfItems) {
   if (bIsUpArrow) return TopMostItemIndex > 0 ? -std::min(InventorySize, TopMostItemIndex) : 0;
   if (TopMostItemIndex + InventorySize > NumberOfItems) return 0;
   return std::min(InventorySize, NumberOfItems - InventorySize - TopMostItemIndex);
 }
 
-bool ShouldSlideItem(int Offset, int Anchor, int Slot, bool bIsSlideOff) {
-  if (Anchor < 0) return true;
-  if (Offset > 0) return bIsSlideOff ? Slot > Anchor : Slot >= Anchor;
-  return bIsSlideOff ? Slot < Anchor : Slot <= Anchor;
+bool ShouldSlideItemForArgs(int ItemOffset, int ItemAnchor, int Slot, bool bIsSlideOff) {
+  if (ItemAnchor < 0) return true;
+  if (ItemOffset > 0) return bIsSlideOff ? Slot > ItemAnchor : Slot >= ItemAnchor;
+  return bIsSlideOff ? Slot < ItemAnchor : Slot <= ItemAnchor;
 }
 
 double SlideDuration(int Offset) { return std::abs(Offset) * SlideTimePerSlot + SlideBaseTime; }

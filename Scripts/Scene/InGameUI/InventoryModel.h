@@ -16,10 +16,10 @@ int TopMostItemIndexFor(int NumberOfItems, int ItemPosition, int MaxItemPosition
 int GlobalIndexForSlot(int Slot, int NumberOfItems, int TopMostItemIndex);
 // How far an arrow moves T: the previous five (or the first five), the next five (or the last
 // five); 0 when the arrow cannot move.
-int DeltaForArrow(bool bIsUpArrow, int TopMostItemIndex, int NumberOfItems);
-// Whether slot s takes part in a slide by Offset. Without an anchor (-1) every slot slides; with
-// one, only the slots on the far side of the removed slot close up.
-bool ShouldSlideItem(int Offset, int Anchor, int Slot, bool bIsSlideOff);
+int GetDeltaForTopMostItemIndex(bool bIsUpArrow, int TopMostItemIndex, int NumberOfItems);
+// Whether slot s takes part in a slide by ItemOffset. Without an anchor (-1) every slot slides;
+// with one, only the slots on the far side of the removed slot close up.
+bool ShouldSlideItemForArgs(int ItemOffset, int ItemAnchor, int Slot, bool bIsSlideOff);
 // Seconds of a slide by Offset slots.
 double SlideDuration(int Offset);
 

@@ -114,6 +114,10 @@ void InventoryUI::InitItemParameters() {
   } else {
     ItemPosition = static_cast<int>(StoredPage);
   }
+  SetTopMostItemIndexForItemPosition();
+}
+
+void InventoryUI::SetTopMostItemIndexForItemPosition() {
   TopMostItemIndex = InventoryModel::TopMostItemIndexFor(NumberOfItems, ItemPosition, MaxItemPosition);
 }
 
@@ -148,7 +152,7 @@ void InventoryUI::CreateComponents() {
   CombineButton = Factory->LoadTextureButtonWithCustomPosition(
       Self,
       [Panel](const std::string& ID) {
-        if (InventoryUI* Screen = Panel.Get()) Screen->CombineLink.CombineButtonPressed(ID);
+        if (InventoryUI* Screen = Panel.Get()) Screen->CombineButtonPressed(ID);
       },
       "CombineButton");
   if (ButtonRectTextureComponent* Combine = CombineButton.Get()) {
@@ -177,7 +181,7 @@ void InventoryUI::CreateComponents() {
     Ref<ButtonRectDragComponent> Button = Factory->LoadDragRectButtonWithCustomPosition(
         Self,
         [Panel](const std::string& ID, const std::string& Event, const DragPayload& Payload) {
-          if (InventoryUI* Screen = Panel.Get()) Screen->ItemDrag.DragItem(ID, Event, Payload);
+          if (InventoryUI* Screen = Panel.Get()) Screen->DragItem(ID, Event, Payload);
         },
         Indexed(ItemButtonPrefix, Slot));
     if (ButtonRectDragComponent* Made = Button.Get()) Made->PositionOffset = CentrePivot;
@@ -214,17 +218,19 @@ void InventoryUI::CreateComponents() {
 void InventoryUI::ReplaceColorBlindItemsInInventoryIfNeeded() {
   InventoryManager* Store = InventoryManagerRef.Get();
   if (Store == nullptr) return;
-  if (Store->GetValueFromMain("Act").AsInt(0) < 2) return;
-  const bool bColorBlind = Store->IsColorBlindEnable();
   Store->DisableAutosave();
-  for (const char* Gemstone : {"2", "3", "6"}) {
-    if (Store->GetValueFromMain(std::string("2_Gemstone") + Gemstone) != Variant("yes")) continue;
-    const std::string Plain = std::string("item_gemstone") + Gemstone;
-    const std::string ColorBlind = Plain + "_cb";
-    if (bColorBlind) {
-      ReplaceItemInInventory(Plain, ColorBlind);
-    } else {
-      ReplaceItemInInventory(ColorBlind, Plain);
+  // The swappable gemstones are found from Act 2 on.
+  if (Store->GetValueFromMain("Act").AsInt(0) >= 2) {
+    const bool bColorBlind = Store->IsColorBlindEnable();
+    for (const char* Gemstone : {"2", "3", "6"}) {
+      if (Store->GetValueFromMain(std::string("2_Gemstone") + Gemstone) != Variant("yes")) continue;
+      const std::string Plain = std::string("item_gemstone") + Gemstone;
+      const std::string ColorBlind = Plain + "_cb";
+      if (bColorBlind) {
+        ReplaceItemInInventory(Plain, ColorBlind);
+      } else {
+        ReplaceItemInInventory(ColorBlind, Plain);
+      }
     }
   }
   Store->EnableAutosave();
@@ -349,16 +355,15 @@ int InventoryUI::CreateNeededItems() {
   return Highest;
 }
 
-void InventoryUI::DeleteExistingItems() {
+void InventoryUI::DeleteExistingItems(int PassedTopMostItemIndex) {
+  const int First = PassedTopMostItemIndex < 0 ? TopMostItemIndex : PassedTopMostItemIndex;
   for (int Slot = 0; Slot < InventorySize; ++Slot) {
     if (ButtonRectDragComponent* Button = GetItemButton(Slot)) Button->RemoveAllTetheredComponents();
   }
-  // The IDs are gathered first: removing changes the registry.
-  std::vector<std::string> Pictures;
-  for (const auto& [ID, Component] : Components) {
-    if (ID.starts_with(ItemImagePrefix) || ID.starts_with(ItemGhostPrefix)) Pictures.push_back(ID);
+  for (int Slot = 0; Slot < InventorySize && Slot <= NumberOfItems; ++Slot) {
+    RemoveComponentByName(Indexed(ItemImagePrefix, First + Slot));
+    RemoveComponentByName(Indexed(ItemGhostPrefix, First + Slot));
   }
-  for (const std::string& ID : Pictures) RemoveComponentByName(ID);
 }
 
 void InventoryUI::SetInteractionStateOfButtons() {
@@ -460,13 +465,14 @@ void InventoryUI::RemoveItemAtIndex(int GlobalItemIndex, int ItemIndex, bool bSh
     const Variant Next = Index + 1 < NumberOfItems ? Store->GetItemAtIndex(Index + 1) : Variant();
     Store->SetValueInMain(ItemKey(Index), Next);
   }
+  PrevTopMostItemIndex = TopMostItemIndex;
   NumberOfItems = Change.After.NumberOfItems;
   ItemPosition = Change.After.ItemPosition;
   TopMostItemIndex = Change.After.TopMostItemIndex;
   MaxItemPosition = Change.After.MaxItemPosition;
   StoreViewInMain();
   if (!bCopiesMove) {
-    DeleteExistingItems();
+    DeleteExistingItems(PrevTopMostItemIndex);
     CreateNeededItems();
     if (bShouldSetPositionsOfItem) {
       SetPositionAndSizeOfItems();
@@ -547,7 +553,7 @@ void InventoryUI::SelectItemIndex(int Slot) {
   FadeInItemLabel(Slot, GetItemNameAtIndex(GlobalIndex));
 }
 
-void InventoryUI::DeselectItem() {
+void InventoryUI::DeselectItem(double /*FadeOutTimeMult*/) {
   if (HighlitedItemIndex >= 0) FadeOutItemLabel(HighlitedItemIndex);
   HighlitedItemIndex = -1;
   for (int Slot = 0; Slot < InventorySize; ++Slot) {
@@ -561,6 +567,7 @@ void InventoryUI::DeselectItem() {
 
 void InventoryUI::LockInventory() {
   bManuallyLockInventory = true;
+  EndDragsForLock();
   if (ButtonRectTextureComponent* Combine = CombineButton.Get()) Combine->LockInteraction();
   for (int Slot = 0; Slot < InventorySize; ++Slot) {
     if (ButtonRectDragComponent* Button = GetItemButton(Slot)) {
@@ -588,9 +595,46 @@ void InventoryUI::UnlockInventory() {
 void InventoryUI::EmptyDragEvent(const std::string& /*ComponentID*/, const std::string& /*EventID*/,
                                  const DragPayload& /*DelPos*/) {}
 
+// Dragging and the combine window
+
+void InventoryUI::DragItem(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos) {
+  ItemDrag.DragItem(ComponentID, EventID, DelPos);
+}
+
+void InventoryUI::EndDragsForLock() { ItemDrag.EndDragsForLock(); }
+
+void InventoryUI::CombineButtonPressed(const std::string& ComponentID) {
+  CombineLink.CombineButtonPressed(ComponentID);
+}
+
+bool InventoryUI::CheckInventoryImageForCombineItems(int GlobalItemIndex) const {
+  return CombineLink.CheckInventoryImageForCombineItems(GlobalItemIndex);
+}
+
+void InventoryUI::SetAlphaForCombineInventoryImage(const std::string& ImageID, bool bShouldAlphaBeFaded) {
+  CombineLink.SetAlphaForCombineInventoryImage(ImageID, bShouldAlphaBeFaded);
+}
+
+void InventoryUI::SetInteractionOfButtonsForCombine() { CombineLink.SetInteractionOfButtonsForCombine(); }
+
+void InventoryUI::SetInventoryImageAlphasForCombineItems(int PassedTopMostItemIndex,
+                                                         bool bShouldDisableItemInteractions,
+                                                         bool /*bGloballyEnableInteraction*/,
+                                                         bool bShouldSetSlideItems) {
+  CombineLink.SetInventoryImageAlphasForCombineItems(PassedTopMostItemIndex, bShouldDisableItemInteractions,
+                                                     bShouldSetSlideItems);
+}
+
+void InventoryUI::SetAllImageAlphas(double ImageAlpha) { CombineLink.SetAllImageAlphas(ImageAlpha); }
+
+void InventoryUI::SetPositionOfCombineItem() { CombineLink.SetPositionOfCombineItem(); }
+
+void InventoryUI::StartMovingCombineItem() { CombineLink.StartMovingCombineItem(); }
+
 void InventoryUI::InventoryArrow(const std::string& ComponentID) {
   if (IsInventoryLocked()) return;
-  const int Delta = InventoryModel::DeltaForArrow(ComponentID == ArrowUpID, TopMostItemIndex, NumberOfItems);
+  const int Delta =
+      InventoryModel::GetDeltaForTopMostItemIndex(ComponentID == ArrowUpID, TopMostItemIndex, NumberOfItems);
   if (Delta == 0) return;
   bIsAnimatingInventory = true;
   DeselectItem();
@@ -604,15 +648,17 @@ void InventoryUI::InventoryArrow(const std::string& ComponentID) {
   }
   const bool bCopiesMove = CreateSlideItems(Delta, -1);
   if (bCopiesMove) SetMaxTargetFPS();
+  PrevTopMostItemIndex = -1;
   TopMostItemIndex += Delta;
   if (InventoryManager* Store = InventoryManagerRef.Get()) Store->SetValueInMain("ItemPosition", ItemPosition);
   SetInventoryArrowImageAlphas();
-  if (IsCombineWindowOpen()) CombineLink.SetInteractionOfButtonsForCombine();
+  if (IsCombineWindowOpen()) SetInteractionOfButtonsForCombine();
   // Nothing to wait for: the view is rebuilt at once.
   if (!bCopiesMove) FinishSlide();
 }
 
 void InventoryUI::LockPanelForSlide() {
+  EndDragsForLock();
   for (int Slot = 0; Slot < InventorySize; ++Slot) {
     if (ButtonRectDragComponent* Button = GetItemButton(Slot)) Button->RemoveAllTetheredComponents();
   }
@@ -660,7 +706,7 @@ bool InventoryUI::CreateSlideItems(int ItemOffset, int ItemAnchor) {
   const int ShownSlots = std::min(InventorySize, NumberOfItems);
   bool bAnyMoves = false;
   for (int Slot = 0; Slot < ShownSlots; ++Slot) {
-    if (!InventoryModel::ShouldSlideItem(ItemOffset, ItemAnchor, Slot, true)) continue;
+    if (!InventoryModel::ShouldSlideItemForArgs(ItemOffset, ItemAnchor, Slot, true)) continue;
     const int GlobalIndex = ConvertToGlobalInventoryIndex(Slot);
     if (GlobalIndex < 0) continue;
     if (!CreateSlideCopy(GlobalIndex, Slot, 0.0, -Step, Duration)) continue;
@@ -668,9 +714,9 @@ bool InventoryUI::CreateSlideItems(int ItemOffset, int ItemAnchor) {
     bAnyMoves = true;
     RemoveItemPictures(GlobalIndex);
   }
-  if (IsCombineWindowOpen()) CombineLink.SetInventoryImageAlphasForCombineItems(TopMostItemIndex, false, true);
+  if (IsCombineWindowOpen()) SetInventoryImageAlphasForCombineItems(TopMostItemIndex, false, false, true);
   for (int Slot = 0; Slot < ShownSlots; ++Slot) {
-    if (!InventoryModel::ShouldSlideItem(ItemOffset, ItemAnchor, Slot, false)) continue;
+    if (!InventoryModel::ShouldSlideItemForArgs(ItemOffset, ItemAnchor, Slot, false)) continue;
     const int GlobalIndex = ConvertToGlobalInventoryIndex(Slot) + ItemOffset;
     if (GlobalIndex < 0 || GlobalIndex > NumberOfItems - 1) continue;
     if (std::find(SlidingOffItems.begin(), SlidingOffItems.end(), GlobalIndex) != SlidingOffItems.end()) continue;
@@ -679,7 +725,7 @@ bool InventoryUI::CreateSlideItems(int ItemOffset, int ItemAnchor) {
     bAnyMoves = true;
   }
   if (IsCombineWindowOpen()) {
-    CombineLink.SetInventoryImageAlphasForCombineItems(TopMostItemIndex + ItemOffset, false, true);
+    SetInventoryImageAlphasForCombineItems(TopMostItemIndex + ItemOffset, false, false, true);
   }
   if (bAnyMoves) bIsAnimatingItems = true;
   return bAnyMoves;
@@ -695,14 +741,15 @@ void InventoryUI::FinishSlide() {
   SlidingOffItems.clear();
   SlidingOnItems.clear();
   LastSlideItemToAnimate.clear();
-  DeleteExistingItems();
+  // A page change slid every picture off; a removal leaves those of the view it began in.
+  if (PrevTopMostItemIndex >= 0) DeleteExistingItems(PrevTopMostItemIndex);
   CreateNeededItems();
   bIsAnimatingItems = false;
   SetPositionAndSizeOfItems();
   SetDistanceBetweenItems();
   UnlockPanelAfterSlide();
   if (IsCombineWindowOpen()) {
-    CombineLink.SetInventoryImageAlphasForCombineItems(TopMostItemIndex, true);
+    SetInventoryImageAlphasForCombineItems(TopMostItemIndex, true);
   } else {
     SetInteractionStateOfButtons();
   }

@@ -72,13 +72,17 @@ class InventoryUI : public BaseInGameUIScene {
 
   // Highlights a slot that shows an item: the select sound and the name label.
   void SelectItemIndex(int Slot);
-  void DeselectItem();
+  // The label fades out in its own time; the factor is not used.
+  void DeselectItem(double FadeOutTimeMult = 1.0);
 
   bool IsInventoryLocked() const;
   // The hand lock: the combine button and the slots take no presses until UnlockInventory.
   void LockInventory();
   void UnlockInventory();
 
+  // T from the stored page: 0 while everything fits, the last five on the last page, else five
+  // per page.
+  void SetTopMostItemIndexForItemPosition();
   // The list index slot s shows, or -1.
   int ConvertToGlobalInventoryIndex(int Slot) const;
   // 0 to 4 for "ItemButton_0" to "ItemButton_4", 5 for anything else.
@@ -93,12 +97,31 @@ class InventoryUI : public BaseInGameUIScene {
   // The picture and the ghost of every item of the view, the pictures tethered to their slots.
   // Answers the highest list index created, or -1.
   int CreateNeededItems();
-  // Removes every picture and ghost of the view.
-  void DeleteExistingItems();
+  // Removes the pictures and ghosts of the view that begins at PassedTopMostItemIndex (a
+  // negative value: T), untethered from their slots. It reaches one slot past the N shown, since
+  // after a removal the view on screen still holds the item that was taken out.
+  void DeleteExistingItems(int PassedTopMostItemIndex = -1);
 
   // Handlers of the panel's own buttons.
   void InventoryArrow(const std::string& ComponentID);
   void EmptyDragEvent(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos);
+  // The slots' drag events (InventoryItemDrag).
+  void DragItem(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos);
+  // A lock ends the drags under way, the items back in their slots (InventoryItemDrag).
+  void EndDragsForLock();
+
+  // The combine window's side of the panel (InventoryCombineLink).
+  void CombineButtonPressed(const std::string& ComponentID);
+  bool CheckInventoryImageForCombineItems(int GlobalItemIndex) const;
+  void SetAlphaForCombineInventoryImage(const std::string& ImageID, bool bShouldAlphaBeFaded);
+  void SetInteractionOfButtonsForCombine();
+  // bGloballyEnableInteraction is set by no caller and has no effect.
+  void SetInventoryImageAlphasForCombineItems(int PassedTopMostItemIndex, bool bShouldDisableItemInteractions = false,
+                                              bool bGloballyEnableInteraction = false,
+                                              bool bShouldSetSlideItems = false);
+  void SetAllImageAlphas(double ImageAlpha);
+  void SetPositionOfCombineItem();
+  void StartMovingCombineItem();
 
   // Layout, inside the box of "InventoryMain".
   void SetPositionAndSizeOfComponents();
@@ -133,6 +156,8 @@ class InventoryUI : public BaseInGameUIScene {
   int ItemPosition = 0;
   int MaxItemPosition = 0;
   int TopMostItemIndex = 0;
+  // T before a removal's slide, whose view the slide's end clears; -1 after a page change.
+  int PrevTopMostItemIndex = -1;
   double ItemDistance = 0.0;
   int HighlitedItemIndex = -1;
   int DraggingItemIndex = -1;
@@ -157,14 +182,14 @@ class InventoryUI : public BaseInGameUIScene {
   platform::Ref<ButtonRectTextureComponent> InventoryDownArrowButton;
   platform::Ref<RectContainerComponent> InventoryRectContainer;
 
-  // The slots' drag events and the panel's side of the combine window; both act on this panel.
-  InventoryItemDrag ItemDrag{*this};
-  InventoryCombineLink CombineLink{*this};
-
  protected:
   void Ready() override;
 
  private:
+  // The slots' drag events and the panel's side of the combine window; both act on this panel.
+  InventoryItemDrag ItemDrag{*this};
+  InventoryCombineLink CombineLink{*this};
+
   void InitItemParameters();
   void CreateComponents();
   void ReplaceColorBlindItemsInInventoryIfNeeded();

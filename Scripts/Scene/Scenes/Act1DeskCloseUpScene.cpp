@@ -23,7 +23,7 @@ void Act1DeskCloseUpScene::CreateCloseUpButtons() {
 bool Act1DeskCloseUpScene::TapOnSceneStoryElement(const std::string& ComponentID) {
   if (!BaseStoryElementScene::TapOnSceneStoryElement(ComponentID)) return false;
   if (StoryElementImage.Get() == nullptr) SetupStoryElementImage(StoryElementFile);
-  if (!PatchFile.empty()) {
+  if (IsKey(*this, PatchKey, "open")) {
     if (!DoesComponentExistByName(PatchID)) {
       StoryElementAlphas[PatchID] = 1.0;
       StoryElementShouldHandleTransitions[PatchID] = false;
@@ -46,7 +46,7 @@ bool Act1DeskCloseUpScene::SceneStoryForeground(const std::string& ComponentID) 
 bool Act1DeskCloseUpScene::SceneStoryBackground(const std::string& ComponentID,
                                                 bool bShouldFadeAdditionalStoryElements) {
   if (!BaseStoryElementScene::SceneStoryBackground(ComponentID, bShouldFadeAdditionalStoryElements)) return false;
-  if (!PatchFile.empty()) {
+  if (DoesComponentExistByName(PatchID)) {
     AfterDelay(*this, PatchFadeOutDelayShare * StoryElementTransitionTime, [this] {
       FadeComponent(*this, PatchID, 0.0, PatchFadeOutShare * StoryElementTransitionTime);
     });

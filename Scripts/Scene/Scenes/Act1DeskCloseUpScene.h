@@ -7,9 +7,10 @@
 
 // A desk close-up of the Act 1 station with a paper about a missing person: a tap on the paper
 // fades in its full-screen picture, in the lit or the dark version and the player's language,
-// with a patch that shows what has been opened on the desk meanwhile (the drawer, the pencil
-// case); a tap on its middle gives a remark and a tap elsewhere fades it out. The scene fades the
-// patch itself, a little after the picture on the way out, so both are gone together.
+// with a patch that shows what has been opened on the desk (the drawer, the pencil case), decided
+// each time the picture opens, so a case opened in this visit shows open; a tap on its middle
+// gives a remark and a tap elsewhere fades it out. The scene fades the patch itself, a little
+// after the picture on the way out, so both are gone together.
 class Act1DeskCloseUpScene : public BaseStoryElementScene {
  public:
   using BaseStoryElementScene::BaseStoryElementScene;
@@ -25,7 +26,8 @@ class Act1DeskCloseUpScene : public BaseStoryElementScene {
 
   // Set by the scene before its entry.
   std::string StoryElementFile;
-  // Empty: no patch in this visit.
+  // The patch shows while PatchKey reads "open" at the moment the picture opens.
+  std::string PatchKey;
   std::string PatchFile;
   std::string PatchID;
   Vector4QVL PatchRect;

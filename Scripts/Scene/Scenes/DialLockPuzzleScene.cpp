@@ -66,9 +66,10 @@ void DialLockPuzzleScene::LoadDials() {
         Sheet->AddCustomTrack(StepName(Value, Value + 1), 0.0, Lock.FramesPerStep * Value + 1, Lock.AnimTime,
                               Lock.FramesPerStep * (Value + 1));
       }
-      // The wrap runs to the end of the strip; the step's end shows frame 0.
+      // The wrap ends like every step, FramesPerStep frames on: on a strip with a last frame
+      // showing 0 it stops there, on one without it past the end; the dial's unlock shows frame 0.
       Sheet->AddCustomTrack(StepName(Last, 0), 0.0, Lock.FramesPerStep * Last + 1, Lock.AnimTime,
-                            Lock.SheetFrames);
+                            Lock.FramesPerStep * Lock.NumValues);
     }
     ShowDialValue(Dial);
     const Vector4QVL& TapRect = Dial < static_cast<int>(Lock.TapRects.size()) ? Lock.TapRects[Dial] : Lock.DialRects[Dial];

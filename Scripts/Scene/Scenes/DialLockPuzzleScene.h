@@ -23,7 +23,7 @@ struct DialLockSettings {
   int FramesPerStep = 4;
   int SheetColumns = 4;
   int SheetRows = 10;
-  // The frames of each strip; the last one shows 0 again.
+  // The frames of each strip: either FramesPerStep x NumValues, or one more that shows 0 again.
   int SheetFrames = 40;
   // "<SheetPrefix><dial from 1>_sheet.png" in the scene's folder.
   std::string SheetPrefix;

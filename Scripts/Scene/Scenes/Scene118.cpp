@@ -22,12 +22,15 @@ void Scene118::Ready() {
   BaseAct3ExteriorScenes::Ready();
   SetWorldEnvironmentForAct3Exterior(0.075);
   room::LoadItemTarget(*this, HatchBox, room::Bind(this, &Scene118::Scene118Hatch), "Scene118Hatch");
+  // A damaged value is none of the three and shows the last branch, the open hatch. Its tap
+  // still does nothing: the opening would hold transitions until a closed hatch that is not
+  // there had faded out.
   const std::string Hatch = room::ReadKey(*this, "3_WashroomHatch");
   if (Hatch == "nailed") {
     act3grounds::LoadNamedPicture(*this, "hatchnails", HatchBox);
   } else if (Hatch == "closed") {
     act3grounds::LoadNamedPicture(*this, "hatchclosed", HatchBox);
-  } else if (Hatch == "open") {
+  } else {
     act3grounds::LoadNamedPicture(*this, "hatchopen", HatchBox);
   }
 }

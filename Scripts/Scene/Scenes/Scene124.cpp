@@ -124,8 +124,8 @@ void Scene124::ReturnButtonToRest() {
   }
 }
 
+// The strip's position only; the fade-out marks the room as leaving.
 void Scene124::ExecuteOnLeaveScene() {
-  BaseAct3InteriorScenes::ExecuteOnLeaveScene();
   if (InventoryManager* Store = InventoryManagerRef.Get()) Store->SetValueInMain("3_Dispenser", CurrSpriteNum);
 }
 

@@ -111,7 +111,9 @@ void Scene140::Ready() {
   } else {
     Log::Line("ERROR: InventoryManagerRef == null, " + GetName() + " starts from its starting heights");
   }
-  // An open door is final: whatever the heights read back, the lock stands picked.
+  // An open door is final: whatever the heights read back, the lock stands picked. The door is
+  // saved at once but the heights only on leaving, so a game quit before the return brings back
+  // the old ones.
   if (bDoorIsOpen) {
     bPuzzleIsComplete = true;
     CurrDialVals = Solution;

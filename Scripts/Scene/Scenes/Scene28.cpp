@@ -42,11 +42,10 @@ void Scene28::Ready() {
     }
   }
   StoryElementFile = Prefix + "_storyelement_" + Language + ".png";
-  if (!bDrawerClosed) {
-    PatchFile = Prefix + "_storyelement_draweropen.png";
-    PatchID = "storyelementdraweropen";
-    PatchRect = Box(0.55, 0.55, 1.0, 1.0);
-  }
+  PatchKey = "1_Drawer";
+  PatchFile = Prefix + "_storyelement_draweropen.png";
+  PatchID = "storyelementdraweropen";
+  PatchRect = Box(0.55, 0.55, 1.0, 1.0);
   PatchFadeInShare = 0.15;
   PatchFadeOutDelayShare = 0.8;
   PatchFadeOutShare = 0.2;

@@ -45,11 +45,10 @@ void Scene31::Ready() {
   }
   if (bLit) PlayFanHum(*this, {0.19, 0.2}, 0.4);
   StoryElementFile = Prefix + "_storyelement_" + Language + ".png";
-  if (bCaseOpen) {
-    PatchFile = Prefix + "_pencilcaseopen.png";
-    PatchID = "pencilcaseopen";
-    PatchRect = Box(0.6, 0.55, 1.0, 1.0);
-  }
+  PatchKey = PencilCaseKey;
+  PatchFile = Prefix + "_pencilcaseopen.png";
+  PatchID = "pencilcaseopen";
+  PatchRect = Box(0.6, 0.55, 1.0, 1.0);
   PatchFadeInShare = 0.25;
   PatchFadeOutDelayShare = 0.75;
   PatchFadeOutShare = 0.25;

@@ -346,7 +346,8 @@ FuseBoard::Readings Scene45::MeasureVoltage() const {
   FuseBoard::Counting bCounts{};
   for (int Fuse = 0; Fuse < NumFuses; ++Fuse) {
     bCounts[static_cast<size_t>(Fuse)] =
-        IsFusePresent(Fuse) && !bIsInPositionMove[static_cast<size_t>(Fuse)] && Fuse != DraggingFuseID;
+        IsFusePresent(Fuse) && FuseMotions[static_cast<size_t>(Fuse)] != FuseMotion::Sliding &&
+        Fuse != DraggingFuseID;
   }
   return FuseBoard::MeasureVoltage(FusePositions, bCounts,
                                    bIsBadFusePlaced && DraggingFuseID != FuseBoard::BlownFuse);
@@ -377,7 +378,7 @@ void Scene45::SetVoltageLevels(double AnimMult, bool bPlayTurnOnPowerSoundIfNeed
     Animations->MoveNodeToXY(Ref<Base2D>(this), Ref<BaseComponent>(Ticker), Target, Time, true, true,
                              platform::TweenCurve::Quad, platform::TweenEase::InOut);
   }
-  if (Readings != FuseBoard::TargetReadings || NumMovingFuses > 0 || DraggingFuseID != -1) return;
+  if (Readings != FuseBoard::TargetReadings || NumMovingFuses() > 0 || DraggingFuseID != -1) return;
   bPuzzleIsComplete = true;
   TurnOnPower(bPlayTurnOnPowerSoundIfNeeded);
   SetFusesLocked(true);
@@ -405,7 +406,8 @@ void Scene45::DragFuse(const std::string& ComponentID, const std::string& EventI
     return;
   }
   if (EventID == DragEvent::Start) {
-    if (bPuzzleIsComplete || !IsFusePresent(Fuse)) return;
+    // A fuse on its way to a slot takes no presses until it has landed.
+    if (bPuzzleIsComplete || !IsFusePresent(Fuse) || IsFuseMoving(Fuse)) return;
     StartDrag(Fuse);
   } else if (EventID == DragEvent::End) {
     if (Fuse != DraggingFuseID) return;
@@ -452,7 +454,7 @@ void Scene45::RemoveBlownFuse() {
   bIsBadFusePlaced = false;
   DraggingFuseID = -1;
   SetupFuse(Fuse);
-  if (NumMovingFuses == 0) SetMinTargetFPS();
+  if (NumMovingFuses() == 0) SetMinTargetFPS();
 }
 
 void Scene45::DropFuse(int Fuse) {
@@ -480,7 +482,6 @@ void Scene45::DropFuse(int Fuse) {
     SwappedFusePosition = OldSlot;
   }
   FusePositions[static_cast<size_t>(Fuse)] = Target;
-  ++NumMovingFuses;
   SetFusesLocked(true);
   MoveFuseToSlot(Fuse, 0.2, 0.45);
   if (bSwaps) PopFuse(*Occupant);
@@ -494,7 +495,7 @@ void Scene45::MoveFuseToSlot(int Fuse, double AddedTime, double DistanceTime) {
   if (Button == nullptr) return;
   const Vec2 Target = GetSlotPoint(FuseBoard::SlotOf(FusePositions, Fuse));
   const double Share = DistanceShare((Target - Button->GetComponentPosition()).Length(), GetAbsWidthForRelWidth(1.0));
-  bIsInPositionMove[static_cast<size_t>(Fuse)] = true;
+  FuseMotions[static_cast<size_t>(Fuse)] = FuseMotion::Sliding;
   AnimationManager* Animations = AnimationManagerRef.Get();
   if (Animations == nullptr) {
     // Without the move the fuse lands at once, so the count in flight stays right.
@@ -509,21 +510,28 @@ void Scene45::MoveFuseToSlot(int Fuse, double AddedTime, double DistanceTime) {
 void Scene45::PopFuse(int Fuse) {
   ButtonRectDragComponent* Button = GetFuseButton(Fuse);
   if (Button == nullptr) return;
-  ++NumMovingFuses;
   SetMaxTargetFPS();
   Button->RaiseComponent();
-  bSlidesAfterPop[static_cast<size_t>(Fuse)] = true;
+  // A press now would scale the fuse up for a drag and end its pop early.
+  Button->LockInteraction();
+  FuseMotions[static_cast<size_t>(Fuse)] = FuseMotion::Popping;
   AnimationManager* Animations = AnimationManagerRef.Get();
   if (Animations == nullptr) {
-    bSlidesAfterPop[static_cast<size_t>(Fuse)] = false;
     MoveFuseToSlot(Fuse, 0.145, 0.395);
     return;
   }
   Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {PopScale, PopScale}, PopTime);
 }
 
+int Scene45::NumMovingFuses() const {
+  return static_cast<int>(std::count_if(FuseMotions.begin(), FuseMotions.end(),
+                                        [](FuseMotion Motion) { return Motion != FuseMotion::Resting; }));
+}
+
+bool Scene45::IsFuseMoving(int Fuse) const { return FuseMotions[static_cast<size_t>(Fuse)] != FuseMotion::Resting; }
+
 void Scene45::LandFuse(int Fuse) {
-  bIsInPositionMove[static_cast<size_t>(Fuse)] = false;
+  FuseMotions[static_cast<size_t>(Fuse)] = FuseMotion::Resting;
   if (Fuse == SwappedFuseID) SwappedFuseID = SwappedFusePosition = -1;
   if (Fuse == HintMovedFuse1ID) HintMovedFuse1ID = -1;
   if (Fuse == HintMovedFuse2ID) HintMovedFuse2ID = -1;
@@ -536,8 +544,13 @@ void Scene45::LandFuse(int Fuse) {
     room::FadeComponent(*this, ShadowID(Fuse), BaseShadowAlpha, Time);
   }
   PlayPuzzleSoundAfterDelay({"sfx_puzzle_switch_11", 0.145, 0.65}, 0.1);
-  NumMovingFuses = std::max(0, NumMovingFuses - 1);
-  if (NumMovingFuses > 0) return;
+  if (NumMovingFuses() > 0) {
+    // Fuses that a hint moves land one by one; the others were never locked.
+    if (bFusesAreEnabled) {
+      if (ButtonRectDragComponent* Button = GetFuseButton(Fuse)) Button->UnlockInteraction();
+    }
+    return;
+  }
   SetVoltageLevels();
   SetMinTargetFPS();
   if (!bPuzzleIsComplete) SetFusesLocked(false);
@@ -547,10 +560,10 @@ void Scene45::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   PuzzleScreenFrame::OnTweenComplete(Obj, Key);
   const int Fuse = GetFuseOfButton(Obj);
   if (Fuse < 0) return;
-  if (Key == PositionKey && bIsInPositionMove[static_cast<size_t>(Fuse)]) {
+  const FuseMotion Motion = FuseMotions[static_cast<size_t>(Fuse)];
+  if (Key == PositionKey && Motion == FuseMotion::Sliding) {
     LandFuse(Fuse);
-  } else if (Key == ScaleKey && bSlidesAfterPop[static_cast<size_t>(Fuse)]) {
-    bSlidesAfterPop[static_cast<size_t>(Fuse)] = false;
+  } else if (Key == ScaleKey && Motion == FuseMotion::Popping) {
     MoveFuseToSlot(Fuse, 0.145, 0.395);
   }
 }
@@ -590,7 +603,10 @@ void Scene45::PlaceFuse(const std::string& /*ComponentID*/) {
 }
 
 void Scene45::SolvePuzzle() {
-  if (NumMovingFuses > 0 || !bFusesAreEnabled || bIsBadFusePlaced || !bIsGoodFusePlaced) return;
+  // A held fuse would be swapped under the finger, and its drop would then restart its moves.
+  if (NumMovingFuses() > 0 || DraggingFuseID != -1 || !bFusesAreEnabled || bIsBadFusePlaced || !bIsGoodFusePlaced) {
+    return;
+  }
   const auto Repair = FuseBoard::GetHintRepair(FusePositions);
   if (!Repair) return;
   const auto [Fuse, Slot] = *Repair;

@@ -41,6 +41,9 @@ class Scene45 : public PuzzleScreenFrame {
   // The ticker's top-left corner for a reading, in pixels.
   platform::Vec2 GetTickerLocationForVoltage(int Gauge, int Voltage) const;
   bool IsFusePresent(int Fuse) const;
+  // Fuses popping or sliding to their slots. Each fuse counts once however often its
+  // animation is restarted, so the count is back at zero once every fuse has landed.
+  int NumMovingFuses() const;
 
   FuseBoard::Slots FusePositions = FuseBoard::StartSlots;
   int DraggingFuseID = -1;
@@ -48,7 +51,6 @@ class Scene45 : public PuzzleScreenFrame {
   int SwappedFusePosition = -1;
   int HintMovedFuse1ID = -1;
   int HintMovedFuse2ID = -1;
-  int NumMovingFuses = 0;
   bool bIsBadFusePlaced = true;
   bool bIsGoodFusePlaced = false;
   bool bBadFuseIsLifted = false;
@@ -81,13 +83,16 @@ class Scene45 : public PuzzleScreenFrame {
   void MoveFuseToSlot(int Fuse, double AddedTime, double DistanceTime);
   void PopFuse(int Fuse);
   void LandFuse(int Fuse);
+  bool IsFuseMoving(int Fuse) const;
   void SetFusesLocked(bool bShouldLock);
   void TurnOnPower(bool bPlayTurnOnPowerSoundIfNeeded);
   void TurnOnLights();
   void SaveFusePositions();
   bool IsAndroid() const;
 
-  // Fuses whose button is in a position move, and those that slide once their pop ends.
-  std::array<bool, NumFuses> bIsInPositionMove{};
-  std::array<bool, NumFuses> bSlidesAfterPop{};
+  // A swapped fuse pops, then slides to its slot; a dropped one only slides. Only the
+  // completion of the animation a fuse is in moves it on: the end of a pop or slide that was
+  // restarted meanwhile is not a landing.
+  enum class FuseMotion { Resting, Popping, Sliding };
+  std::array<FuseMotion, NumFuses> FuseMotions{};
 };

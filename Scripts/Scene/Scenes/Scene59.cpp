@@ -218,8 +218,8 @@ void Scene59::TapOnAgate(const std::string& /*ComponentID*/) {
   bAgateIsTaken = true;
 }
 
+// The drawers only; the fade-out marks the room as leaving.
 void Scene59::ExecuteOnLeaveScene() {
-  BaseAct2InteriorScenes::ExecuteOnLeaveScene();
   room::WriteKeysOnce(*this, [this] {
     for (const auto& [Number, State] : DrawersState) room::WriteKey(*this, "2_Drawer" + std::to_string(Number), State);
   });

@@ -54,13 +54,16 @@ void Scene64::Ready() {
 }
 
 void Scene64::LoadFurnace() {
-  if (room::IsKey(*this, "2_Furnace", "open")) {
+  // A damaged value is neither, and shows the last branch: the open furnace.
+  if (room::IsKey(*this, "2_Furnace", "closed")) {
+    if (room::IsKey(*this, "2_FurnaceHandle", "placed")) {
+      room::LoadPicture(*this, "scene64_furnacehandle.png", FurnaceBox, "furnacehandle");
+    } else {
+      room::LoadPicture(*this, "scene64_furnace_closed.png", FurnaceBox, "furnace_closed");
+    }
+  } else {
     room::LoadPicture(*this, "scene64_furnace_open.png", FurnaceBox, "furnace_open");
     if (room::IsKey(*this, "2_Gemstone6", "no")) room::LoadPicture(*this, "scene64_topaz.png", TopazBox, "topaz");
-  } else if (room::IsKey(*this, "2_FurnaceHandle", "placed")) {
-    room::LoadPicture(*this, "scene64_furnacehandle.png", FurnaceBox, "furnacehandle");
-  } else {
-    room::LoadPicture(*this, "scene64_furnace_closed.png", FurnaceBox, "furnace_closed");
   }
 }
 

@@ -53,8 +53,8 @@ void Scene86::Ready() {
   }
 }
 
+// The flashlight only; the fade-out marks the room as leaving.
 void Scene86::ExecuteOnLeaveScene() {
-  BaseAct2ExteriorScenes::ExecuteOnLeaveScene();
   if (IsLit()) SwitchFlashlight(*this, "item_flashlight_on", "item_flashlight_off");
 }
 

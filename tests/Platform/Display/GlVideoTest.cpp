@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "Platform/Core/Log.h"
@@ -7,19 +8,26 @@
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Nodes/VideoRect.h"
 #include "tests/Platform/Display/GlTest.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace display_tests {
 namespace {
 
 using namespace platform;
 
-// Four flat fields in studio-range luma, Cb and Cr (blue, red, green and a warm grey), which
-// move on by one field at each frame. The top band ends on a chroma block edge.
-std::array<int, 3> FieldColour(int frame, int x, int y) {
-  static constexpr std::array<std::array<int, 3>, 4> Fields = {{{41, 240, 110}, {81, 90, 240}, {145, 54, 34}, {150, 110, 150}}};
-  const int field = (x >= 32 ? 1 : 0) + (y >= 16 ? 2 : 0);
-  return Fields[static_cast<size_t>((field + frame) % 4)];
+// Four flat fields (blue, red, green and a warm grey), which move on by one field at each frame.
+// The top band ends on a chroma block edge.
+Image FieldPicture(int frame) {
+  static constexpr std::array<std::array<uint8_t, 3>, 4> Fields = {{{30, 60, 220}, {220, 40, 40}, {40, 200, 70}, {160, 140, 120}}};
+  Image picture(64, 48);
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const int field = (x >= 32 ? 1 : 0) + (y >= 16 ? 2 : 0);
+      const auto& colour = Fields[static_cast<size_t>((field + frame) % 4)];
+      SetPixel(picture, x, y, colour[0], colour[1], colour[2]);
+    }
+  }
+  return picture;
 }
 
 // Points inside each field, away from the edges that coding and chroma filtering soften.
@@ -29,8 +37,8 @@ class GlVideoTest : public GlTest {
  protected:
   VideoRect* PlayVideo() {
     WriteAssetText("Assets/Videos/fields.ogv",
-                   test_video::EncodeTheoraClip(2, {.Width = 64, .Height = 48, .Fps = 10, .Quality = 63,
-                                                    .FramePixel = FieldColour}));
+                   theora_clip::EncodeTheoraClip(2, {.Width = 64, .Height = 48, .Fps = 10, .Quality = 63,
+                                                     .FramePicture = FieldPicture}));
     auto* video = Root().MakeChild<VideoRect>();
     video->SetSize({WindowWidth, WindowHeight});
     EXPECT_TRUE(video->Load("Assets/Videos/fields.ogv"));

@@ -309,14 +309,17 @@ TEST_F(NodeKindsTest, NullRendererCapturesAZeroPictureOfTheViewportSize) {
   EXPECT_EQ(std::count(picture.Pixels.begin(), picture.Pixels.end(), 0), 32 * 18 * 4);
 }
 
-TEST_F(NodeKindsTest, FlatButtonIsMidGreyTimesItsOwnTint) {
+TEST_F(NodeKindsTest, FlatButtonIsItsStyleTimesItsOwnTint) {
   auto* button = Root().MakeChild<FlatButton>("b");
   button->SetSize({10, 10});
+  EXPECT_TRUE(Record().empty()) << "no style, no face";
+  button->SetStyle(FlatStyle());
   button->SetSelfModulate({0, 0, 0, 0});
   EXPECT_EQ(Record()[0].DrawColor, Color(0, 0, 0, 0));
   button->SetSelfModulate({1, 1, 1, 1});
   button->SetDisabled(true);
-  EXPECT_EQ(Record()[0].DrawColor, FlatButton::FaceColor);
+  EXPECT_EQ(Record()[0].DrawColor, FlatStyle::DefaultFill) << "the same face in every state";
+  EXPECT_EQ(Record()[0].TargetRect, Rect2({0, 0}, {10, 10}));
   EXPECT_TRUE(button->IsDisabled());
 }
 

@@ -102,12 +102,15 @@ TEST_F(SdlEventsTest, MouseButtonsWheelAndKeys) {
   EXPECT_TRUE(Translate(key).empty());
 }
 
-TEST_F(SdlEventsTest, ResizeNoticesAndQuitGoThroughTheQueue) {
+TEST_F(SdlEventsTest, ListenersHearTheWindowsRealSizeOncePerChangeWhateverSdlClaims) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  auto headless = std::make_unique<HeadlessWindow>();
+  HeadlessWindow& window = *headless;
+  Window::SetBackend(std::move(headless));
   std::vector<Vec2> sizes;
   Node owner;
   Window::AddResizeListener(&owner, [&](Vec2 size) { sizes.push_back(size); });
-  auto push = [](Sint32 w, Sint32 h) {
+  auto claim = [](Sint32 w, Sint32 h) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -115,13 +118,22 @@ TEST_F(SdlEventsTest, ResizeNoticesAndQuitGoThroughTheQueue) {
     event.window.data2 = h;
     SDL_PushEvent(&event);
   };
-  push(1000, 700);
-  push(1280, 720);  // only the last size of a batch is passed on
+
+  claim(2560, 1440);  // what SDL assumes after asking for full screen; the window kept its size
   Pump.Poll(Tree());
-  EXPECT_EQ(sizes, std::vector<Vec2>{Vec2(1280, 720)});
-  push(0, 0);  // minimised
+  EXPECT_TRUE(sizes.empty());
+
+  window.SetSize({1000, 700});  // resized without any event, as by a window manager's late grant
+  window.SetSize({1280, 720});
   Pump.Poll(Tree());
-  EXPECT_EQ(sizes.size(), 1u);
+  Pump.Poll(Tree());
+  EXPECT_EQ(sizes, std::vector<Vec2>{Vec2(1280, 720)}) << "the size of the moment, once";
+
+  window.SetSize({0, 0});  // minimised
+  Pump.Poll(Tree());
+  window.SetSize({1280, 720});
+  Pump.Poll(Tree());
+  EXPECT_EQ(sizes.size(), 1u) << "neither the empty window nor its return to the size already heard";
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -161,6 +161,17 @@ TEST_F(TextTest, CjkTextIsMeasuredWithACjkFontAndBreaksBetweenIdeographs) {
   EXPECT_EQ(label->GetShownCharacterCount(), 9);
 }
 
+TEST_F(TextTest, LoadsOfOneFontShareItWhileItIsHeld) {
+  EXPECT_EQ(Font::Load("Body.ttf"), BodyFont);
+  EXPECT_FALSE(BodyFont->HasGlyph(U'\u4e2d', 20));
+  BodyFont.reset();
+  // Released by all, it is read again from the file, which may have changed meanwhile.
+  InstallFont(CjkFontPath, "Body.ttf");
+  const std::shared_ptr<Font> again = Font::Load("Body.ttf");
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->HasGlyph(U'\u4e2d', 20));
+}
+
 TEST_F(TextTest, MissingAssetFontFallsBackToTheBuiltInFont) {
   const std::shared_ptr<Font> font = Font::Load("im-fell-great-primer.roman.ttf");
   ASSERT_NE(font, nullptr);
@@ -168,6 +179,12 @@ TEST_F(TextTest, MissingAssetFontFallsBackToTheBuiltInFont) {
   EXPECT_EQ(Log::Captured().size(), 1u) << LogText();
   EXPECT_TRUE(LogContains("Assets/Fonts/im-fell-great-primer.roman.ttf"));
   EXPECT_GT(font->MeasureWidth("abc", 20), 0);
+  // Every text asks again; each missing font is told once.
+  for (int text = 0; text < 5; ++text) EXPECT_TRUE(Font::Load("im-fell-great-primer.roman.ttf")->IsFallback());
+  Font::Load("kraskario.regular.ttf");
+  Font::Load("kraskario.regular.ttf");
+  EXPECT_EQ(Log::Captured().size(), 2u) << LogText();
+  EXPECT_TRUE(LogContains("Assets/Fonts/kraskario.regular.ttf"));
 
   // A label without a font uses it too.
   auto* label = Root().MakeChild<TextLabel>();

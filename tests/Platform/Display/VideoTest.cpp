@@ -9,7 +9,7 @@
 #include "Platform/Display/Render/RecordingCanvas.h"
 #include "Platform/Display/Video/TheoraStream.h"
 #include "tests/Platform/Display/DisplayTest.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace display_tests {
 namespace {
@@ -21,7 +21,7 @@ int FrameLuma(int frame) { return 40 + 9 * frame; }
 
 // A tiny Ogg Theora file: 32 x 32 pixels at the given rate, `frames` flat grey frames.
 std::string EncodeVideo(int frames, int fps) {
-  return test_video::EncodeTheoraClip(frames, {.Width = 32,
+  return theora_clip::EncodeTheoraClip(frames, {.Width = 32,
                                                .Height = 32,
                                                .Fps = fps,
                                                .Quality = 48,
@@ -131,19 +131,46 @@ TEST_F(VideoTest, FramesStretchOverTheRectangle) {
   EXPECT_EQ(canvas.GetCommands()[0].DrawnVideo->GetSize(), Vec2(32, 32));
 }
 
-TEST_F(VideoTest, UnreadableFilesAreRefused) {
-  auto* video = Root().MakeChild<VideoRect>();
-  EXPECT_FALSE(video->Load("Assets/Video/none.ogv"));
+TEST_F(VideoTest, UnreadableFilesAreRefusedAndPlayAsAnEmptyVideo) {
   WriteAssetText("Assets/Video/junk.ogv", "OggS but not really a video");
-  EXPECT_FALSE(video->Load("Assets/Video/junk.ogv"));
   // Cut short inside the headers.
   WriteAssetText("Assets/Video/cut.ogv", EncodeVideo(3, 10).substr(0, 60));
-  EXPECT_FALSE(video->Load("Assets/Video/cut.ogv"));
-  EXPECT_FALSE(video->HasStream());
+  for (const char* path : {"Assets/Video/none.ogv", "Assets/Video/junk.ogv", "Assets/Video/cut.ogv"}) {
+    SCOPED_TRACE(path);
+    auto* video = Root().MakeChild<VideoRect>();
+    video->SetOnFinished([this] { ++Finished; });
+    Log::ClearCaptured();
+    EXPECT_FALSE(video->Load(path));
+    EXPECT_FALSE(video->HasStream());
+    // Whoever waits for the end is told on the next frame, and the load's line is the only one.
+    video->Play();
+    EXPECT_EQ(Finished, 0);
+    StepFrames(1);
+    EXPECT_EQ(Finished, 1);
+    EXPECT_FALSE(video->IsPlaying());
+    StepSeconds(1.0);
+    EXPECT_EQ(Finished, 1);
+    EXPECT_EQ(Log::Captured(), std::vector<std::string>{"ERROR: Can't load video " + std::string(path)});
+    Finished = 0;
+  }
+
+  // A good file after a bad one plays normally.
+  VideoRect* video = MakeVideo(3, 10);
+  video->Play();
+  StepSeconds(0.2);
+  EXPECT_TRUE(video->IsPlaying());
+  EXPECT_EQ(Finished, 0);
+}
+
+TEST_F(VideoTest, APlayerNeverGivenAFileDoesNotPlay) {
+  auto* video = Root().MakeChild<VideoRect>();
+  video->SetOnFinished([this] { ++Finished; });
   Log::ClearCaptured();
   video->Play();
+  StepFrames(2);
   EXPECT_FALSE(video->IsPlaying());
-  EXPECT_TRUE(LogContains("ERROR: Video stream is null"));
+  EXPECT_EQ(Finished, 0);
+  EXPECT_EQ(Log::Captured(), std::vector<std::string>{"ERROR: Video stream is null"});
 }
 
 TEST_F(VideoTest, DamagedDataNeverCrashesTheReader) {

@@ -1,52 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include "Platform/Display/Nodes/ColorRect.h"
 #include "tests/Platform/Display/GlTest.h"
-
-// Last: X11's headers define macros (KeyPress, None, ...) that clash with names above.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
-#include <X11/Xutil.h>
-#include <dlfcn.h>
+#include "tests/Platform/Display/XScreenshot.h"
 
 namespace display_tests {
 namespace {
 
 using namespace platform;
-
-// What the X server shows of the window after the frame was presented, read with XGetImage
-// (libX11 is looked up at run time, as SDL does, so the tests need it only under X).
-std::optional<Image> ScreenshotOfWindow(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-  if (x11 == nullptr) return std::nullopt;
-  using GetImage = XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
-  using Sync = int (*)(Display*, Bool);
-  auto getImage = reinterpret_cast<GetImage>(dlsym(x11, "XGetImage"));
-  auto sync = reinterpret_cast<Sync>(dlsym(x11, "XSync"));
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  std::optional<Image> shot;
-  if (getImage != nullptr && sync != nullptr) {
-    sync(info.info.x11.display, False);
-    if (XImage* image = getImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(width),
-                                 static_cast<unsigned>(height), ~0UL, ZPixmap)) {
-      shot = Image(width, height);
-      for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-          const unsigned long pixel = XGetPixel(image, x, y);
-          SetPixel(*shot, x, y, static_cast<uint8_t>((pixel & image->red_mask) >> 16),
-                   static_cast<uint8_t>((pixel & image->green_mask) >> 8), static_cast<uint8_t>(pixel & image->blue_mask));
-        }
-      }
-      XDestroyImage(image);
-    }
-  }
-  dlclose(x11);
-  return shot;
-}
 
 class XvfbScreenshotTest : public GlTest {};
 

@@ -185,28 +185,34 @@ TEST_F(ScreenLayoutTest, InterfaceSizesNeverExceedTheWindow) {
   }
 }
 
-TEST_F(ScreenLayoutTest, InterfaceInverseTakesPointsOffTheWindowToItsEdge) {
-  for (const Vec2 Size : {Vec2{2400, 1080}, Vec2{1024, 768}, Vec2{1920, 1080}}) {
-    SCOPED_TRACE(WindowTrace(Size.x, Size.y));
-    const ScreenManager& Screen = Measure(Size.x, Size.y);
+TEST_F(ScreenLayoutTest, InterfaceInverseTakesPointsOffTheWindowToTheEdgesTheyPlaceAt) {
+  struct Case {
+    Vec2 Window, Off;
+    double Shift;
+    Vec2 LeadingTop, PlacedAgain;
+  };
+  const Case Cases[] = {
+      // Past the far edge: the window size itself, which the placement holds on the window's
+      // edge (plus the device shift on x).
+      {{2400, 1080}, {2410, 100}, 0.0, {2400, (100 + 67.5) / 1215}, {2400, 100}},
+      {{2532, 1170}, {2542, 100}, 0.035, {2532 - 0.035, (100 + 73.125) / 1316.25}, {2532 + 0.035 * 2340, 100}},
+      {{1024, 768}, {200, 778}, 0.0, {(200 + 56.889) / 1137.778, 768}, {200, 768}},
+      // Before the near edge: 0.0, the virtual screen's own edge, which on a banded side lies
+      // inside the window.
+      {{2400, 1080}, {-10, 100}, 0.0, {0.0, (100 + 67.5) / 1215}, {120, 100}},
+      {{1024, 768}, {200, -10}, 0.0, {(200 + 56.889) / 1137.778, 0.0}, {200, 64}},
+      {{1024, 768}, {-10, 100}, 0.0, {0.0, (100 - 64) / 640.0}, {0, 100}},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(WindowTrace(Each.Window.x, Each.Window.y) << " at " << Each.Off.x << ", " << Each.Off.y);
+    ScreenManager& Screen = Measure(Each.Window.x, Each.Window.y);
+    Screen.ScreenGlobalShiftX = Each.Shift;
+    const Vec2 LeadingTop = Screen.GetLeadingTopForUIXY(Each.Off);
+    ExpectPoint(LeadingTop, Each.LeadingTop, 1e-6);
+    ExpectPoint(Screen.GetUIXYForLeadingTop(LeadingTop), Each.PlacedAgain);
     // Inside the window the inverse undoes the placement.
-    const Vec2 Inside{Size.x * 0.3, Size.y * 0.6};
+    const Vec2 Inside{Each.Window.x * 0.3, Each.Window.y * 0.6};
     ExpectPoint(Screen.GetUIXYForLeadingTop(Screen.GetLeadingTopForUIXY(Inside)), Inside);
-    // Off the window, on any side, it stands for the nearest point of the edge.
-    struct Case {
-      Vec2 Off, Edge;
-    };
-    const Case Cases[] = {
-        {{Size.x + 10, 100}, {Size.x, 100}},
-        {{-10, 100}, {0, 100}},
-        {{200, Size.y + 10}, {200, Size.y}},
-        {{200, -10}, {200, 0}},
-    };
-    for (const Case& Each : Cases) {
-      const Vec2 LeadingTop = Screen.GetLeadingTopForUIXY(Each.Off);
-      ExpectPoint(LeadingTop, Screen.GetLeadingTopForUIXY(Each.Edge), 1e-12);
-      ExpectPoint(Screen.GetUIXYForLeadingTop(LeadingTop), Each.Edge);
-    }
   }
 }
 

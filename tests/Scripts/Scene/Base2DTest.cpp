@@ -77,7 +77,7 @@ TEST_F(Base2DTest, RegistryLooksUpRenamesAndRemovesByID) {
   EXPECT_EQ(Door->GetName(), "ButtonNode_OpenDoor");
 
   Screen->RenameComponent("Door", "Hatch");
-  EXPECT_TRUE(LogContains("ERROR: Door not in Components of TestScreen (RenameComponent)"));
+  EXPECT_TRUE(LogContains("ERROR: not Components.has(OldKey) for RenameComponent at Base2D TestScreen Door"));
   EXPECT_FALSE(Screen->DoesComponentExistByName("Hatch"));
 
   EXPECT_FALSE(Screen->RemoveComponentByName("Door"));

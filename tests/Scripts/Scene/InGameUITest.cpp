@@ -33,6 +33,7 @@ class InGameUITest : public SceneTest {
     SceneTest::SetUp();
     for (int Number : {1, 13, 14, 15}) RegisterLocation(Number);
     RegisterPuzzle(53);
+    AddCinematicVideos();
   }
 
   void StartAt(int SceneNum) {
@@ -61,6 +62,7 @@ TEST_F(InGameUITest, TheInterfaceIsBuiltInItsStackingOrderWithItsDrawOrders) {
   EXPECT_EQ(Interface().ObjectiveUINode->GetZIndex(), 5);
   EXPECT_EQ(Interface().HintUINode->GetZIndex(), 5);
   EXPECT_EQ(Interface().CinematicUINode->GetZIndex(), 500);
+  EXPECT_EQ(Camera().InventoryStackRef.Get(), Interface().InventoryUINode.Get());
   const std::vector<BaseInGameUIPopupScene*> Windows = {&Camera(), Interface().AlbumUINode.Get(),
                                                         Interface().ObjectiveUINode.Get(), Interface().HintUINode.Get()};
   for (BaseInGameUIPopupScene* Window : Windows) {

@@ -173,11 +173,26 @@ TEST_F(SceneManagerTest, TheTimedLockAndASceneHoldAreClearedOnlyByTheirOwners) {
   New->UnlockSceneTransition();
   EXPECT_TRUE(New->CanTransitionScene());
 
-  // A hold ends at the latest with its scene.
+  // A hold ends at the latest when its scene starts to leave.
   New->LockSceneTransition();
   Scenes().UnloadScene(-1);
+  EXPECT_FALSE(Scenes().IsTransitioning()) << "unloading releases the hold at once";
+  New->LockSceneTransition();
+  EXPECT_FALSE(Scenes().IsTransitioning()) << "a leaving scene takes no hold";
+}
+
+TEST_F(SceneManagerTest, ALeavingScenesLateStepCannotTakeTheHoldOfTheSceneThatReplacesIt) {
+  StartIdleAt(13);
+  BaseGameScene* Old = Current();
+  ASSERT_TRUE(Scenes().TransitionScenes(14));
+  BaseGameScene* New = Current();
+  New->LockSceneTransition();
+  // A delayed step of the old scene's own sequence, running while it fades out.
+  Old->LockSceneTransition();
+  Old->UnlockSceneTransition();
   StepSeconds(0.6);
-  EXPECT_EQ(Current(), nullptr);
+  EXPECT_TRUE(Scenes().IsTransitioning()) << "the new scene still holds";
+  New->UnlockSceneTransition();
   EXPECT_FALSE(Scenes().IsTransitioning());
 }
 

@@ -1,6 +1,9 @@
 #include "tests/Scripts/Scene/SceneTestFixture.h"
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 
 #include "Platform/Audio/AudioSystem.h"
@@ -21,6 +24,7 @@
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "tests/Scripts/Controller/Audio/SoundTestFixture.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace scene_tests {
 
@@ -180,6 +184,19 @@ void SceneTest::AddSound(const std::string& AssetPath, double Seconds) {
   const std::filesystem::path File = std::filesystem::path(AssetRoot) / AssetPath;
   std::filesystem::create_directories(File.parent_path());
   sound_test::WriteWav(File.string(), Seconds);
+}
+
+void SceneTest::AddVideo(const std::string& AssetPath, double Seconds) {
+  const std::filesystem::path File = std::filesystem::path(AssetRoot) / AssetPath;
+  std::filesystem::create_directories(File.parent_path());
+  std::ofstream(File, std::ios::binary) << theora_clip::EncodeTheoraClip(static_cast<int>(std::ceil(Seconds)),
+                                                                        {.Fps = 1});
+}
+
+void SceneTest::AddCinematicVideos() {
+  for (int Number = 1; Number <= 5; ++Number) {
+    AddVideo("Assets/Videos/cinematic_0" + std::to_string(Number) + ".ogv", 120.0);
+  }
 }
 
 void SceneTest::AddPicture(const std::string& AssetPath, int Width, int Height) {

@@ -96,6 +96,10 @@ class SceneTest : public testing_support::HeadlessTest {
   platform::Variant ReadMainFromDisk(const std::string& Key) const;
 
   void AddSound(const std::string& AssetPath, double Seconds = 2.0);
+  // A tiny Theora clip of about that length (whole seconds, one frame each).
+  void AddVideo(const std::string& AssetPath, double Seconds);
+  // Clips for the five cinematics, long enough that none ends by itself during a test.
+  void AddCinematicVideos();
   void AddPicture(const std::string& AssetPath, int Width = 16, int Height = 9);
 
   BaseLevel& Level() const { return *LevelNode; }

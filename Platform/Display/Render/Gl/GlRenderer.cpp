@@ -12,6 +12,7 @@
 #include "Platform/Core/Viewport.h"
 #include "Platform/Display/Render/DrawWalk.h"
 #include "Platform/Display/Render/Gl/GlCanvas.h"
+#include "Platform/Display/Window/DrawableSize.h"
 
 namespace platform {
 
@@ -143,6 +144,12 @@ const GlRenderer::Target* GlRenderer::FindTarget(const Viewport& viewport) const
   return &it->second;
 }
 
+uint64_t GlRenderer::GetGpuBytes() const {
+  uint64_t bytes = Textures.GetResidentBytes() + static_cast<uint64_t>(ScreenWidth) * ScreenHeight * 4;
+  for (const auto& [viewport, target] : Targets) bytes += static_cast<uint64_t>(target.Width) * target.Height * 4;
+  return bytes;
+}
+
 GLuint GlRenderer::ScreenCopy(int width, int height) {
   if (ScreenTexture == 0 || ScreenWidth != width || ScreenHeight != height) {
     NewColorTexture(ScreenTexture, width, height);
@@ -167,6 +174,7 @@ void GlRenderer::DrawCanvas(Node& canvasRoot, GLuint framebuffer, int width, int
 
 void GlRenderer::Render(SceneTree& tree) {
   SDL_GL_MakeCurrent(Window, Context);
+  Textures.BeginFrame();
   glBindVertexArray(VertexArray);
   glEnable(GL_BLEND);
   std::erase_if(Targets, [](const auto& entry) {
@@ -179,9 +187,9 @@ void GlRenderer::Render(SceneTree& tree) {
     Target& target = TargetFor(*viewport);
     DrawCanvas(*viewport, target.Framebuffer, target.Width, target.Height);
   }
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(Window, &width, &height);
-  DrawCanvas(*tree.GetRoot(), 0, width, height);
+  const Vec2i size = DrawableSize(Window);
+  DrawCanvas(*tree.GetRoot(), 0, size.x, size.y);
+  Textures.UploadAhead();
 }
 
 void GlRenderer::Present() { SDL_GL_SwapWindow(Window); }
@@ -193,9 +201,8 @@ void GlRenderer::DrawFrame(SceneTree& tree) {
 
 Image GlRenderer::ReadWindowPixels() {
   SDL_GL_MakeCurrent(Window, Context);
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(Window, &width, &height);
-  return ReadFramebuffer(0, width, height);
+  const Vec2i size = DrawableSize(Window);
+  return ReadFramebuffer(0, size.x, size.y);
 }
 
 Image GlRenderer::CaptureViewport(const Viewport& viewport) {

@@ -43,6 +43,8 @@ class GlRenderer final : public Renderer {
   int GetMaxTextureSize() const { return Textures.GetMaxTextureSize(); }
   int GetTextureUploadCount() const { return Textures.GetUploadCount(); }
   int GetVideoFrameUploadCount() const { return VideoPlanes.GetUploadCount(); }
+  // Decoded bytes the GPU holds now: the textures, the viewports' pictures and the screen copy.
+  uint64_t GetGpuBytes() const;
 
  private:
   friend class GlCanvas;

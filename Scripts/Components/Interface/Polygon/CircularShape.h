@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/Core/Math.h"
+#include "Scripts/Components/General/BaseComponent.h"
+#include "Scripts/Manager/ScreenManager.h"
 
 // What the circular tap and drag areas share: the shape is a regular polygon of NumSteps sides
 // around the node, placed from a relative centre and a radius given as a fraction of the width.
@@ -26,6 +28,11 @@ class CircularShape : public PolygonButton {
   using PolygonButton::PolygonButton;
 
   void LayOutShape(bool bShouldUpdatePosition, bool bShouldUpdateScale) override {
-    this->LayOutCircle(CircleRadius, NumSteps, bShouldUpdatePosition, bShouldUpdateScale);
+    const ScreenManager* Manager = this->RequireScreenManager("ResizeComponent");
+    if (Manager == nullptr) return;
+    const ScreenBiases Biases = this->GetOwnerBiases();
+    Manager->SetPositionOfCircleFromPosition(*this, this->ComponentPolygonCenter, CircleRadius, bShouldUpdatePosition,
+                                             bShouldUpdateScale, Biases.XBias, Biases.YBias, Biases.ShiftX,
+                                             Biases.ShiftY);
   }
 };

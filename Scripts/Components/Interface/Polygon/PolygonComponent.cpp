@@ -41,31 +41,18 @@ void PolygonComponent::SetSizeAndPositionOfPolygon(Vec2 Point, std::vector<Vec2>
   SetComponentToPosition(Point, false);
 }
 
-bool PolygonComponent::GetPixelPointForCentre(Vec2 Centre, Vec2& Point, std::string_view Operation) const {
-  const ScreenManager* Manager = RequireScreenManager(Operation);
-  if (Manager == nullptr) return false;
-  const ScreenBiases Biases = GetOwnerBiases();
-  Point = Manager->GetXYForLeadingTop(Centre, bIsUIComponent, Biases.XBias, Biases.YBias, Biases.ShiftX,
-                                      Biases.ShiftY);
-  return true;
-}
-
 void PolygonComponent::ResizeComponent(bool bShouldUpdatePosition, bool bShouldUpdateScale) {
   if (bDoesUseCustomPlacement) return;
   LayOutShape(bShouldUpdatePosition, bShouldUpdateScale);
 }
 
-void PolygonComponent::LayOutShape(bool /*bShouldUpdatePosition*/, bool /*bShouldUpdateScale*/) {
-  Vec2 Point;
-  if (!GetPixelPointForCentre(ComponentPolygonCenter, Point, "ResizeComponent")) return;
-  const ScreenManager* Manager = ScreenManagerRef.Get();
+void PolygonComponent::LayOutShape(bool bShouldUpdatePosition, bool bShouldUpdateScale) {
+  const ScreenManager* Manager = RequireScreenManager("ResizeComponent");
+  if (Manager == nullptr) return;
   const ScreenBiases Biases = GetOwnerBiases();
-  std::vector<Vec2> Vertices;
-  Vertices.reserve(VertexPosition.size());
-  for (const Vec2& Vertex : VertexPosition) {
-    Vertices.push_back(Manager->GetAbsWidthHeightForRelWidthHeight(Vertex, Biases.XBias, Biases.YBias));
-  }
-  SetSizeAndPositionOfPolygon(Point, std::move(Vertices));
+  Manager->SetPositionOfPolygonFromPosition(*this, ComponentPolygonCenter, VertexPosition, bShouldUpdatePosition,
+                                            bShouldUpdateScale, Biases.XBias, Biases.YBias, Biases.ShiftX,
+                                            Biases.ShiftY);
 }
 
 void PolygonComponent::LockInteraction() {
@@ -117,21 +104,4 @@ void PolygonComponent::SetCircleShape(Vec2 Point, double Radius, int NumSteps) {
     Vertices.push_back({Radius * std::cos(Angle), Radius * std::sin(Angle)});
   }
   SetSizeAndPositionOfPolygon(Point, std::move(Vertices));
-}
-
-void PolygonComponent::LayOutCircle(double RelativeRadius, int NumSteps, bool bShouldUpdatePosition,
-                                    bool bShouldUpdateScale) {
-  Vec2 Point = GetComponentPosition();
-  if (bShouldUpdatePosition && !GetPixelPointForCentre(ComponentPolygonCenter, Point, "ResizeComponent")) return;
-  double Radius = 0.0;
-  if (bShouldUpdateScale) {
-    const ScreenManager* Manager = RequireScreenManager("ResizeComponent");
-    if (Manager == nullptr) return;
-    const ScreenBiases Biases = GetOwnerBiases();
-    Radius = Manager->GetAbsWidthForRelWidth(RelativeRadius, Biases.XBias, Biases.YBias);
-  } else if (const platform::PickPolygon* Shape = StaticCollision.Get(); Shape && !Shape->GetPolygon().empty()) {
-    // The first vertex lies on the x axis at the radius.
-    Radius = Shape->GetPolygon().front().x;
-  }
-  SetCircleShape(Point, Radius, NumSteps);
 }

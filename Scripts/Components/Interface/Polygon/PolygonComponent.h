@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Platform/Core/PickShape.h"
@@ -43,16 +42,11 @@ class PolygonComponent : public InterfaceComponent {
   virtual void OnShapeInput(platform::InputEvent& Event) = 0;
   // Whether this component's shape is the top-most shape under the point.
   bool IsTopMostShapeAt(platform::Vec2 Point) const;
-  // The node's place in pixels for a relative point, by the owner's biases and shifts.
-  bool GetPixelPointForCentre(platform::Vec2 Centre, platform::Vec2& Point, std::string_view Operation) const;
 
   // Circles: the shape becomes the regular polygon of NumSteps vertices at the pixel radius from
   // the node's origin, the first on the x axis, and the node goes to the point. Fewer than three
   // sides or a radius that is not positive log one line and change nothing.
   void SetCircleShape(platform::Vec2 Point, double Radius, int NumSteps);
-  // Circles: the centre by ComponentPolygonCenter, the radius as a relative width; each only when
-  // its flag asks, else the current one stays.
-  void LayOutCircle(double RelativeRadius, int NumSteps, bool bShouldUpdatePosition, bool bShouldUpdateScale);
 
  private:
   std::string NodePrefix;

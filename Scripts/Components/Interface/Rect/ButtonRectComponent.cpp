@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "Platform/Core/Log.h"
+#include "Scripts/UI/Stylebox/ButtonEmptyStylebox.h"
 
 ButtonRectComponent::ButtonRectComponent(platform::Ref<Base2D> Screen, const std::string& ID)
     : RectComponent(NodePrefix + ID) {
   platform::FlatButton* Inner = AttachInnerControl(std::make_unique<platform::FlatButton>(InnerPrefix + ID));
+  Inner->SetStyle(ButtonEmptyStylebox());
   // Seen only where a screen gives it a tint of its own (a black backdrop that still takes taps).
   Inner->SetSelfModulate({0.0, 0.0, 0.0, 0.0});
   SetComponentName(ID);

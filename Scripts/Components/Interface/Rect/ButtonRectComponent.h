@@ -5,8 +5,9 @@
 #include "Platform/Display/Nodes/Buttons.h"
 #include "Scripts/Components/Interface/Rect/RectComponent.h"
 
-// The base of the invisible tap and drag rectangles: an inner flat button whose own tint is fully
-// transparent, so only its rectangle counts, and the position of the last accepted release.
+// The base of the invisible tap and drag rectangles: an inner flat button drawn with
+// ButtonEmptyStylebox under a fully transparent tint of its own, so only its rectangle counts,
+// and the position of the last accepted release.
 class ButtonRectComponent : public RectComponent {
  public:
   static constexpr const char* NodePrefix = "ButtonNode_";

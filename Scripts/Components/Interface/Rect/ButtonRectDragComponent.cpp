@@ -58,9 +58,8 @@ void ButtonRectDragComponent::Input(InputEvent& Event) {
   int Slot = 0;
   if (bShouldUseMultitouch && Event.IsTouch()) {
     if (Event.Finger < 0 || Event.Finger >= MaxDraggingFingers) {
-      // A further finger must not disturb a pinch under way; while nothing is dragged it belongs
-      // to whatever lies beneath.
-      if (NumDraggingFingers > 0) Event.bHandled = true;
+      // Two fingers at most: a further one is taken and ignored, dragging or not.
+      Event.bHandled = true;
       return;
     }
     Slot = Event.Finger;
@@ -128,8 +127,9 @@ void ButtonRectDragComponent::MoveDrag(const InputEvent& Event, int Slot) {
   const Vec2 Bounded = DragMotion::LimitByBounds(Position, Movement, RectBoundsAbs, Event.Position,
                                                  PreviousPointerPosition, bShouldIgnoreBounds);
   const Vec2 Applied = bShouldIgnoreOvershooting ? Bounded : DragMotion::ApplyOvershoot(OvershotAmount, Bounded);
-  // Where the movements alone would put the component; what differs after the handler is overshoot.
-  Vec2 Expected = PreviousComponentPosition + Bounded;
+  // Where the movements alone would put the component; what differs after the handler, the
+  // pinch's own move about the midpoint included, is overshoot.
+  const Vec2 Expected = PreviousComponentPosition + Bounded;
 
   DragPayload Payload;
   const bool bIsPinch = bShouldUseMultitouch && bBothFingers && Event.Kind == platform::InputKind::TouchDrag &&
@@ -139,8 +139,6 @@ void ButtonRectDragComponent::MoveDrag(const InputEvent& Event, int Slot) {
     const Vec2 Change = Target + Applied - Position;
     MultiplyComponentScale({ScaleFactor, ScaleFactor}, MinComponentScale, MaxComponentScale);
     SetComponentToPositionByDeltaPos(Change);
-    // The pinch's own move about the midpoint is intended, not the pointer running past.
-    Expected += Change - Applied;
     Payload = DragPayload::FromMultitouch(Change, Midpoint, ScaleFactor, Slot, NumDraggingFingers);
   } else {
     if (bShouldMoveOnDrag) SetComponentToPositionByDeltaPos(Applied);

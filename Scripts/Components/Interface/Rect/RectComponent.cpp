@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Material.h"
+#include "Scripts/Components/General/RelativePlacement.h"
 
 using platform::Log;
 using platform::Vec2;
@@ -30,10 +31,7 @@ void RectComponent::SetupPosition(Vec2 Position, Vec2 Size, Vec2 PassedPositionO
 }
 
 void RectComponent::ResizeComponent(bool bShouldUpdatePosition, bool bShouldUpdateScale) {
-  if (bDoesUseCustomPlacement) return;
-  const std::optional<Vector4QVL> Box =
-      GetLayoutBox(ComponentConstraints, ComponentPosition, ComponentDim, TargetAR, "ResizeComponent");
-  if (Box) SetDimensionOfRect(*Box, bShouldUpdatePosition, bShouldUpdateScale);
+  ResizeFromRelativePlacement(*this, bShouldUpdatePosition, bShouldUpdateScale);
 }
 
 void RectComponent::UpdatePositionOfComponent() {

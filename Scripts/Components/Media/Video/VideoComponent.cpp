@@ -41,13 +41,7 @@ void VideoComponent::LoadVideo(const std::string& MoviePath) {
 }
 
 void VideoComponent::PlayVideo() {
-  platform::VideoRect* Player = RequireBaseVideo("PlayVideo");
-  if (Player == nullptr) return;
-  if (!Player->HasStream()) {
-    Log::Line("ERROR: Video stream is null");
-    return;
-  }
-  Player->Play();
+  if (platform::VideoRect* Player = RequireBaseVideo("PlayVideo")) Player->Play();
 }
 
 void VideoComponent::StopVideo() {
@@ -148,5 +142,7 @@ void VideoComponent::SetShaderParam(std::string_view ParamName, const ShaderPara
 
 void VideoComponent::VideoOnFinished() {
   if (!bIsLooping) return;
-  if (platform::VideoRect* Player = RequireBaseVideo("VideoOnFinished")) Player->Play();
+  // A file that failed to load ends at once; playing it again would end it again every frame.
+  platform::VideoRect* Player = RequireBaseVideo("VideoOnFinished");
+  if (Player != nullptr && Player->HasStream()) Player->Play();
 }

@@ -24,7 +24,8 @@ class VideoComponent : public MediaComponent {
 
   // Gives the player the file; does not play. A file without a Theora video logs one line.
   void LoadVideo(const std::string& MoviePath);
-  // Without a stream it logs and does nothing.
+  // Never given a file, it logs and does nothing; a file that failed to load ends on the next
+  // frame with the player's end notice.
   void PlayVideo();
   void StopVideo();
   void ClearVideo();

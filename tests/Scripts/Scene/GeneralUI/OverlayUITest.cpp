@@ -116,7 +116,7 @@ TEST_F(OverlayUITest, BuildsAnOpaqueCoverBelowTheAdditiveBrightnessLayer) {
 
 TEST_F(OverlayUITest, CoverFadesMoveTheCoverAndTheBrightnessTogether) {
   OverlayUI& Screen = StartOverlay({1920, 1080}, 1.0);
-  ASSERT_TRUE(Screen.FadeOutBlackRect(1.0));
+  Screen.FadeOutBlackRect(1.0);
   StepSeconds(0.5);
   EXPECT_NEAR(CoverAlpha(), 0.5, 0.05);
   EXPECT_NEAR(PictureAlpha(), 0.5, 0.05);
@@ -125,26 +125,33 @@ TEST_F(OverlayUITest, CoverFadesMoveTheCoverAndTheBrightnessTogether) {
   EXPECT_DOUBLE_EQ(CoverAlpha(), 0.0);
   EXPECT_NEAR(AddedBrightness(), 0.065, 1e-9) << "full brightness adds 0.065 to every channel";
 
-  ASSERT_TRUE(Screen.FadeInBlackRect(0.4));
+  Screen.FadeInBlackRect(0.4);
   StepSeconds(0.5);
   EXPECT_DOUBLE_EQ(CoverAlpha(), 1.0);
   EXPECT_DOUBLE_EQ(AddedBrightness(), 0.0);
 }
 
-TEST_F(OverlayUITest, AFadeOfTheSameDirectionIsRefusedWhileOneRunsAndTheOtherReplacesIt) {
+TEST_F(OverlayUITest, ANewFadeEitherWayRestartsFromWhereTheCoverIsOverItsOwnTime) {
   OverlayUI& Screen = StartOverlay();
-  ASSERT_TRUE(Screen.FadeOutBlackRect(1.0));
+  Screen.FadeOutBlackRect(1.0);
   StepSeconds(0.5);
-  EXPECT_FALSE(Screen.FadeOutBlackRect(0.1)) << "the fade under way keeps its timing";
-  StepSeconds(0.2);
-  EXPECT_GT(CoverAlpha(), 0.1);
+  // The same direction again: the rest of the way now takes 0.1 s.
+  Screen.FadeOutBlackRect(0.1);
+  StepSeconds(0.15);
+  EXPECT_DOUBLE_EQ(CoverAlpha(), 0.0);
+  EXPECT_DOUBLE_EQ(PictureAlpha(), 1.0);
 
-  // Going home while the cover still lifts: the cover comes down regardless.
-  EXPECT_TRUE(Screen.FadeInBlackRect(0.5));
-  EXPECT_FALSE(Screen.FadeInBlackRect(0.5));
-  StepSeconds(0.6);
+  // Going home while the cover still comes down slowly, and a quicker fade of the same way.
+  Screen.FadeInBlackRect(2.0);
+  StepSeconds(0.5);
+  const double PartWay = CoverAlpha();
+  EXPECT_NEAR(PartWay, 0.25, 0.02);
+  Screen.FadeInBlackRect(0.2);
+  StepSeconds(0.1);
+  EXPECT_NEAR(CoverAlpha(), PartWay + (1.0 - PartWay) / 2, 0.05);
+  StepSeconds(0.15);
   EXPECT_DOUBLE_EQ(CoverAlpha(), 1.0);
-  EXPECT_TRUE(Screen.FadeInBlackRect(0.5)) << "once a fade has ended the next one is accepted";
+  EXPECT_DOUBLE_EQ(PictureAlpha(), 0.0);
 }
 
 TEST_F(OverlayUITest, FadesWithoutTheEffectManagerAreRefusedWithOneLine) {
@@ -152,7 +159,7 @@ TEST_F(OverlayUITest, FadesWithoutTheEffectManagerAreRefusedWithOneLine) {
   Level().EffectManagerNode->QueueFree();
   StepFrames(1);
   platform::Log::ClearCaptured();
-  EXPECT_FALSE(Screen.FadeOutBlackRect(1.0));
+  Screen.FadeOutBlackRect(1.0);
   EXPECT_EQ(CountLog("ERROR: EffectManagerRef == null in FadeOutBlackRect"), 1u);
   EXPECT_DOUBLE_EQ(CoverAlpha(), 1.0);
 }
@@ -165,7 +172,7 @@ struct BrightnessCase {
 
 TEST_F(OverlayUITest, BrightnessSettingSetsTheStrengthOfTheLayer) {
   OverlayUI& Screen = StartOverlay({1920, 1080}, 0.0);
-  ASSERT_TRUE(Screen.FadeOutBlackRect(0.1));
+  Screen.FadeOutBlackRect(0.1);
   StepSeconds(0.2);
   const std::vector<BrightnessCase> Cases{
       {0.0, 0.0, false}, {0.5, 0.0325, true}, {1.0, 0.065, true},
@@ -186,7 +193,7 @@ TEST_F(OverlayUITest, AStoredBrightnessOutsideTheSliderRangeIsHeldToIt) {
   OverlayUI& Screen = StartOverlay({1920, 1080}, 4.0);
   EXPECT_DOUBLE_EQ(Screen.ScreenBrightness, 1.0);
   EXPECT_TRUE(LogContains("WARNING: Brightness 4.000000 held to 0..1 in OverlayUI"));
-  ASSERT_TRUE(Screen.FadeOutBlackRect(0.1));
+  Screen.FadeOutBlackRect(0.1);
   StepSeconds(0.2);
   EXPECT_NEAR(AddedBrightness(), 0.065, 1e-9);
 }
@@ -195,7 +202,7 @@ TEST_F(OverlayUITest, AMissingBrightnessPictureStillLeavesAWorkingCover) {
   OverlayUI& Screen = StartOverlay({2500, 1000}, 0.5, false);
   EXPECT_TRUE(LogContains("ERROR: BaseImage.texture is null!"));
   ExpectBox(Screen.LeftRect->GetComponentDimension(), {0, 0, 250, 1000});
-  ASSERT_TRUE(Screen.FadeOutBlackRect(0.1));
+  Screen.FadeOutBlackRect(0.1);
   StepSeconds(0.2);
   EXPECT_DOUBLE_EQ(CoverAlpha(), 0.0);
 }

@@ -387,17 +387,19 @@ TEST_F(DebugPromptTest, WithoutALogFolderBothActionsNoteTheirEmptyResult) {
   EXPECT_EQ(Message(Prompt), "Help text.(0 log files cleared) (Copy failed, no log files found)");
 }
 
-TEST_F(DebugPromptTest, ClearKeepsThisRunsOpenLogSoItsLaterLinesAreNotLost) {
+TEST_F(DebugPromptTest, ClearEmptiesThisRunsOpenLogWhichTakesTheLinesThatFollow) {
   ASSERT_TRUE(UserData::WriteText("logs/old.log", "old"));
   ASSERT_TRUE(platform::Log::OpenFile());
+  platform::Log::Line("before the clearing");
   DebugUI& Prompt = ShowDebugPrompt();
   Press(Prompt.PromptButton3);
   EXPECT_FALSE(UserData::Exists("logs/old.log"));
-  EXPECT_EQ(Message(Prompt), "Help text.(2 log files cleared)") << "every file found counts";
+  EXPECT_EQ(Message(Prompt), "Help text.(2 log files cleared)") << "the emptied log counts as cleared";
 
   platform::Log::Line("after the clearing");
   Press(Prompt.PromptButton1);
   const std::string Copied = platform::System::GetClipboardText();
+  EXPECT_EQ(Copied.find("before the clearing"), std::string::npos);
   EXPECT_NE(Copied.find("after the clearing"), std::string::npos);
   EXPECT_NE(Copied.find("New log file: " + platform::Log::CurrentFilePath()), std::string::npos);
   EXPECT_TRUE(Message(Prompt).ends_with("(1 log files copied)"));

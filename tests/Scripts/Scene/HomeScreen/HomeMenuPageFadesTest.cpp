@@ -143,5 +143,61 @@ TEST_F(HomeMenuPageFadesTest, TheStartPagesButtonsActFromTheFirstStepOfItsFadeIn
   EXPECT_EQ(Tree().GetLevelName(), LevelNames::InGame);
 }
 
+TEST_F(HomeMenuPageFadesTest, ASecondReleaseOfTheSettingsBackButtonStartsNoSecondChangeOfPage) {
+  HomeScreenUI& Home = OpenHomeAndWait();
+  Press("MainButtonTapRect1");
+  StepSeconds(0.9);
+
+  PressAndStartCounting("SettingsButtonBackTapRect");
+  EXPECT_TRUE(IsLocked("SettingsButtonBackTapRect")) << "locked as its change starts";
+  StepTo(0.02, true);
+  Press("SettingsButtonBackTapRect");
+  StepTo(0.6, true);  // the main page takes presses again from 0.58725 s
+  Press("MainButtonTapRect1");
+  StepSeconds(1.5);
+
+  EXPECT_FALSE(Home.bIsTransitioning);
+  EXPECT_NEAR(ShownAlpha("SettingsBackgroundImage"), 1.0, 1e-9);
+  for (int Index = 0; Index < 4; ++Index) {
+    const std::string Button = "MainButtonTapRect" + std::to_string(Index);
+    EXPECT_NEAR(ShownAlpha(Button), 0.0, 1e-9) << Button;
+    EXPECT_TRUE(IsLocked(Button)) << Button << " must not take taps under the settings page";
+  }
+}
+
+TEST_F(HomeMenuPageFadesTest, APageLeftWhileAnOptionSlidesShowsNoneOfItsOptionsOverTheMainPage) {
+  struct Case {
+    const char* OpeningButton;
+    const char* Arrow;
+    const char* BackButton;
+    std::vector<std::string> Options;
+  };
+  const std::vector<Case> Cases{
+      {"MainButtonTapRect1", "LanguageArrowRight", "SettingsButtonBackTapRect", {"LanguageText_English",
+                                                                                  "LanguageText_French"}},
+      {"MainButtonTapRect1", "SettingsDifficultyArrowRight", "SettingsButtonBackTapRect",
+       {"SettingsDifficultyText_0", "SettingsDifficultyText_1"}},
+      {"MainButtonTapRect0", "DifficultyArrowRight", "StartButtonBackTapRect", {"DifficultyText_0", "DifficultyText_1"}},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Arrow);
+    HomeScreenUI& Home = OpenHomeAndWait();
+    Press(Each.OpeningButton);
+    StepSeconds(0.9);
+    ASSERT_FALSE(Home.bIsTransitioning);
+
+    PressAndStartCounting(Each.Arrow);
+    ASSERT_TRUE(Home.bIsAnimatingArrows);
+    // At once: each page's option row fades out before the next option's fade-in is due (0.1575 s).
+    StepTo(0.0, true);
+    Press(Each.BackButton);
+    StepTo(0.5, true);  // fine frames keep each row's step on its side of that moment
+    StepSeconds(1.0);
+
+    EXPECT_NEAR(ShownAlpha("MainButtonTapRect0"), 1.0, 1e-9) << "the main page shows";
+    for (const std::string& Option : Each.Options) EXPECT_NEAR(ShownAlpha(Option), 0.0, 1e-9) << Option;
+  }
+}
+
 }  // namespace
 }  // namespace home_menu_tests

@@ -10,6 +10,7 @@
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Audio/RecordingBackend.h"
 #include "Platform/Core/AssetTree.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/Window.h"
 #include "Scripts/Components/Audio/SFXComponent.h"
@@ -30,7 +31,7 @@
 #include "Scripts/Scene/InGameUI/ObjectiveUI.h"
 #include "tests/Scripts/Components/ComponentTest.h"
 #include "tests/Scripts/Scene/SceneTestFixture.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace scene_tests {
 namespace {
@@ -48,6 +49,7 @@ class CinematicUITest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     for (int Number : {14, 15, 79, 81, 87, 95, 137}) RegisterLocation(Number);
+    AddCinematicVideos();
   }
 
   void StartAt(int SceneNum) {
@@ -76,7 +78,8 @@ TEST_F(CinematicUITest, SubtitlesFollowTheirTimetablesAndTheSettingUnlessAlwaysS
   };
   struct Case {
     const char* Cinematic;
-    bool bSubtitlesOn;
+    // The configuration's "Subtitles"; null leaves it unset.
+    platform::Variant Setting;
     std::vector<Sample> Samples;
     int TextSize;
     // Of the window, which is the video box on a 16:9 window.
@@ -85,6 +88,8 @@ TEST_F(CinematicUITest, SubtitlesFollowTheirTimetablesAndTheSettingUnlessAlwaysS
   const Vector4QVL BottomCentred{0.115, 0.71, 0.885, 1.0};
   const std::vector<Case> Cases = {
       {"cinematic_02", false, {{43.3, nullptr, 0.0}, {64.3, nullptr, 0.0}}, 66, BottomCentred},
+      // Only a stored true shows them.
+      {"cinematic_02", platform::Variant(), {{43.3, nullptr, 0.0}, {64.3, nullptr, 0.0}}, 66, BottomCentred},
       {"cinematic_02",
        true,
        {{42.9, nullptr, 0.0},
@@ -111,8 +116,8 @@ TEST_F(CinematicUITest, SubtitlesFollowTheirTimetablesAndTheSettingUnlessAlwaysS
        {0.115, 0.4, 0.885, 1.0 / 1.5}},
   };
   for (const Case& Each : Cases) {
-    SCOPED_TRACE(std::string(Each.Cinematic) + (Each.bSubtitlesOn ? " on" : " off"));
-    Store().SetValueInConfig("Subtitles", Each.bSubtitlesOn);
+    SCOPED_TRACE(std::string(Each.Cinematic) + " with Subtitles " + Each.Setting.ToDisplayString());
+    Store().SetValueInConfig("Subtitles", Each.Setting);
     Cinematics().LoadCinematic(Each.Cinematic);
     double Elapsed = 0.0;
     for (const Sample& Point : Each.Samples) {
@@ -244,10 +249,58 @@ TEST_F(CinematicUITest, TheLastCinematicCannotBeSkippedClearsTheGameAndEndsInThe
   EXPECT_EQ(Tree().GetLevelName(), LevelNames::Credits);
 }
 
+TEST_F(CinematicUITest, AVideoThatCannotBePlayedEndsAsAFinishedOneAndTheGameGoesOn) {
+  platform::SceneTree::RegisterLevel(LevelNames::Credits, [] { return std::make_unique<BaseLevel>(); });
+  StartAt(14);
+  struct Case {
+    const char* Cinematic;
+    // Null: the file is missing.
+    const char* Content;
+    // The scene that follows; 0 for the credits.
+    int Next;
+  };
+  const std::vector<Case> Cases = {{"cinematic_01", nullptr, 14},
+                                   {"cinematic_02", "OggS but not a video", 15},
+                                   {"cinematic_03", nullptr, 81},
+                                   {"cinematic_04", "OggS but not a video", 95},
+                                   {"cinematic_05", nullptr, 0}};
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Cinematic);
+    const std::string Path = std::string("Assets/Videos/") + Each.Cinematic + ".ogv";
+    const std::filesystem::path File = std::filesystem::path(platform::AssetTree::Root()) / Path;
+    std::filesystem::remove(File);
+    if (Each.Content != nullptr) std::ofstream(File, std::ios::binary) << Each.Content;
+    platform::Log::ClearCaptured();
+
+    Cinematics().LoadCinematic(Each.Cinematic);
+    StepFrames(1);
+    EXPECT_FALSE(Cinematics().bIsPlayingCinematic);
+    std::vector<std::string> Errors;
+    for (const std::string& Line : platform::Log::Captured()) {
+      if (Line.rfind("ERROR", 0) == 0) Errors.push_back(Line);
+    }
+    EXPECT_EQ(Errors, std::vector<std::string>{"ERROR: Can't load video " + Path});
+
+    if (Each.Next == 0) {
+      StepSeconds(2.05);
+      EXPECT_EQ(Tree().GetLevelName(), LevelNames::Credits);
+      break;
+    }
+    StepSeconds(CinematicUI::TimeUntilNextScene);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->SceneNum, Each.Next);
+    // A second end (the skip) does not load the next scene again.
+    const platform::Ref<BaseGameScene> Loaded(Current());
+    Cinematics().OnCinematicFinished();
+    StepSeconds(2.0);
+    EXPECT_EQ(Current(), Loaded.Get());
+  }
+}
+
 TEST_F(CinematicUITest, TheSoundTrackPlaysAtItsShareOfTheSoundVolumeAndFollowsTheVideoOnce) {
   const std::filesystem::path Clip = std::filesystem::path(platform::AssetTree::Root()) / "Assets/Videos/cinematic_04.ogv";
   std::filesystem::create_directories(Clip.parent_path());
-  std::ofstream(Clip, std::ios::binary) << test_video::EncodeTheoraClip(10);
+  std::ofstream(Clip, std::ios::binary) << theora_clip::EncodeTheoraClip(10);
   AddSound("Audio/Cinematic/cinematic_04.mp3", 3.0);
   PrepareContinuedGame(87);
   InventoryManager{}.SetValueInConfig("SoundVolume", 0.8);

@@ -151,8 +151,14 @@ TEST_F(CombineUITest, RemoveButtonsEmptyTheirQuadrantAndTheInventoryShowsTheItem
   EXPECT_DOUBLE_EQ(PictureAlpha(1), 0.25);
   EXPECT_TRUE(IsSlotDisabled(1));
   StepFrames(1);
+  platform::Log::ClearCaptured();
   Tap(Window().GetComponentByName("CombineImageXButton_0")->GetComponentDimension().GetCenter());
   StepFrames(1);
+  // The five list indices from the top of the view are set; the three past the end have no picture.
+  for (int Missing = 2; Missing < 5; ++Missing) {
+    EXPECT_EQ(CountLog("ERROR: SetAlphaForCombineInventoryImage has null ImageID ItemImage_" + std::to_string(Missing)),
+              1u);
+  }
   EXPECT_EQ(Quadrants()[0], "none");
   EXPECT_FALSE(Window().DoesComponentExistByName("CombineImage_0"));
   EXPECT_FALSE(Window().DoesComponentExistByName("CombineImageXButton_0"));
@@ -281,6 +287,38 @@ TEST_F(CombineUITest, TheXStaysForASecondThenFadesAndAFailedBuildDuringTheFadeSh
   EXPECT_DOUBLE_EQ(XAlpha(), 0.8) << "a full second again";
   StepSeconds(0.1 + 0.9);
   EXPECT_DOUBLE_EQ(XAlpha(), 0.0);
+}
+
+TEST_F(CombineUITest, ABuildThatIsRefusedLeavesAFadingXToFadeOut) {
+  enum class Refusal { InventorySlides, FlashlightNotAllowed };
+  for (const Refusal Case : {Refusal::InventorySlides, Refusal::FlashlightNotAllowed}) {
+    SCOPED_TRACE(Case == Refusal::InventorySlides ? "the inventory slides" : "the flashlight is not allowed");
+    StartWithItems({"item_carkeys", "item_map", "item_rope", "item_flashlight_off", "item_battery", "item_string"}, {},
+                   {{"3_PipeFlashlight", "no"}});
+    OpenWindow();
+    Window().SetItemInCombinePosition("item_carkeys", 0);
+    TapBuild();
+    StepSeconds(1.0 + 0.3);
+    ASSERT_GT(XAlpha(), 0.2);
+    ASSERT_LT(XAlpha(), 0.8);
+    if (Case == Refusal::InventorySlides) {
+      Inventory().InventoryArrow("InventoryArrowDown");
+      ASSERT_TRUE(Inventory().bIsAnimatingItems);
+      Window().CombineBuildButton("HammerImage");
+    } else {
+      Window().RemoveAllCombineItems();
+      Window().SetItemInCombinePosition("item_flashlight_off", 0);
+      Window().SetItemInCombinePosition("item_battery", 1);
+      TapBuild();
+      ASSERT_EQ(Interface().LabelUINode->MainLabelText->GetText(), "INGAMETEXT_679");
+    }
+    StepSeconds(0.6);
+    EXPECT_DOUBLE_EQ(XAlpha(), 0.0) << "the fade has run to its end";
+    CloseWindow();
+    OpenWindow();
+    EXPECT_DOUBLE_EQ(XAlpha(), 0.0);
+    StopLevel();
+  }
 }
 
 TEST_F(CombineUITest, TheBatteryGoesIntoAFlashlightOnlyWhileThePipeFlashlightIsOff) {

@@ -9,6 +9,7 @@
 
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Audio/RecordingBackend.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/Window.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
@@ -252,6 +253,19 @@ TEST_F(IconUITest, ACameraTapBeforeTheAlbumIsOwnedOnlyShowsTheMessage) {
   EXPECT_EQ(LabelText(), "INGAMETEXT_734");
   EXPECT_EQ(Interface().CameraUINode->NumberOfScreenshots, 0);
   EXPECT_TRUE(ShyRect()->IsVisible());
+}
+
+TEST_F(IconUITest, WithoutACurrentSceneTheCameraOnlyReportsIt) {
+  StartAt(13, {{"HasCamera", true}, {"HasAlbum", true}});
+  Scenes().UnloadScene(-1);
+  platform::Log::ClearCaptured();
+  Icons().TapOnCamera("CameraIcon");
+  StepFrames(4);
+  EXPECT_EQ(platform::Log::Captured(),
+            std::vector<std::string>{"ERROR: SceneManagerRef.GetCurrentLoadedScene() == null or not "
+                                     "is_instance_valid(SceneManagerRef.GetCurrentLoadedScene())!!!"});
+  EXPECT_EQ(Interface().CameraUINode->NumberOfScreenshots, 0);
+  EXPECT_EQ(Played("sfx_camera_shutter_03"), 0);
 }
 
 TEST_F(IconUITest, APhotoHidesTheShyComponentsThenShuttersFlashesAndFillsTheAlbumIcon) {

@@ -90,7 +90,7 @@ TEST(InventoryModelRules, ArrowsPageByFiveOrToTheEnds) {
                                             {false, 0, 5, 0},
                                             {false, 0, 3, 0}}) {
     SCOPED_TRACE(std::string(Each.bUp ? "up" : "down") + " from " + std::to_string(Each.T));
-    EXPECT_EQ(InventoryModel::DeltaForArrow(Each.bUp, Each.T, Each.N), Each.Delta);
+    EXPECT_EQ(InventoryModel::GetDeltaForTopMostItemIndex(Each.bUp, Each.T, Each.N), Each.Delta);
   }
 }
 
@@ -109,8 +109,8 @@ TEST(InventoryModelRules, AnAnchoredSlideMovesOnlyTheSlotsBeyondTheRemovedOne) {
                                             {-1, 2, 3, false, false}}) {
     SCOPED_TRACE("offset " + std::to_string(Each.Offset) + " anchor " + std::to_string(Each.Anchor) + " slot " +
                  std::to_string(Each.Slot));
-    EXPECT_EQ(InventoryModel::ShouldSlideItem(Each.Offset, Each.Anchor, Each.Slot, true), Each.bOff);
-    EXPECT_EQ(InventoryModel::ShouldSlideItem(Each.Offset, Each.Anchor, Each.Slot, false), Each.bOn);
+    EXPECT_EQ(InventoryModel::ShouldSlideItemForArgs(Each.Offset, Each.Anchor, Each.Slot, true), Each.bOff);
+    EXPECT_EQ(InventoryModel::ShouldSlideItemForArgs(Each.Offset, Each.Anchor, Each.Slot, false), Each.bOn);
   }
   EXPECT_NEAR(InventoryModel::SlideDuration(1), 0.285, Near);
   EXPECT_NEAR(InventoryModel::SlideDuration(-1), 0.285, Near);
@@ -535,6 +535,8 @@ TEST_F(InventoryUITest, AnItemNamedIsRemovedAtOnceAndAMissingOneOnlyWarns) {
   EXPECT_EQ(CountLog("RemoveItemNamed item_thing1 at index 1"), 1u);
   EXPECT_FALSE(Inventory().IsInventoryLocked()) << "no slide";
   EXPECT_EQ(StoredItems(), (std::vector<std::string>{Item(0), Item(2), Item(3)}));
+  EXPECT_EQ(ShownIndices(), (std::vector<int>{0, 1, 2, -1, -1}));
+  EXPECT_FALSE(HasPicture(3)) << "the picture of the slot that emptied goes too";
   EXPECT_EQ(ReadMainFromDisk("NumberOfItems"), Variant(3));
   EXPECT_EQ(Inventory().HighlitedItemIndex, -1);
   Current()->RemoveItemNamed("item_carkeys");
@@ -567,6 +569,19 @@ TEST_F(InventoryUITest, ReplacingTheFlashlightChangesItsPictureOnlyWhereItShows)
   platform::Log::ClearCaptured();
   EXPECT_FALSE(Inventory().ReplaceItemInInventory("item_carkeys", "item_flashlight_on"));
   EXPECT_TRUE(platform::Log::Captured().empty());
+
+}
+
+TEST_F(InventoryUITest, AReplacementRedrawsItsOwnSlotEvenWhereASlotAboveShowsTheNewName) {
+  AddItemPicture("item_flashlight_off");
+  AddItemPicture("item_flashlight_on");
+  StartWith({"item_flashlight_on", Item(1), "item_flashlight_off"});
+  EXPECT_TRUE(Inventory().ReplaceItemInInventory("item_flashlight_off", "item_flashlight_on"));
+  for (const char* Picture : {"ItemImage_0", "ItemImage_2"}) {
+    EXPECT_EQ(dynamic_cast<ImageComponent&>(Part(Picture)).BaseImage->GetTexture()->GetAssetPath(),
+              "Assets/UI/InGame/Items/item_flashlight_on.png")
+        << Picture;
+  }
 }
 
 TEST_F(InventoryUITest, ColorBlindGemstonesAreSwappedWhenTheLevelStarts) {

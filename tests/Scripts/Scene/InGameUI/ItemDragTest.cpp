@@ -125,6 +125,48 @@ TEST_F(ItemDragTest, NothingIsRoutedWhileTheSceneManagerHoldsItsTransitionLock) 
   EXPECT_EQ(Inventory().HighlitedItemIndex, -1) << "a refused drop is no tap";
 }
 
+TEST_F(ItemDragTest, ALockDuringADragEndsItWithTheItemBackInItsSlot) {
+  struct Case {
+    const char* Lock;
+    std::function<void()> Apply;
+    std::function<void()> Lift;
+  };
+  const std::vector<Case> Cases = {
+      {"the hand lock", [this] { Inventory().LockInventory(); }, [this] { Inventory().UnlockInventory(); }},
+      {"the interface switched off", [this] { Interface().DisableInteractionOfAllInGameComponents(); },
+       [this] { Interface().EnableInteractionOfAllInGameComponents(); }},
+      // A second finger on the arrow.
+      {"a page change", [this] { Inventory().InventoryArrow("InventoryArrowDown"); }, [this] { StepSeconds(0.5); }},
+  };
+  using platform::InputEvent;
+  using platform::InputKind;
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Lock);
+    Calls.clear();
+    StartWithTargets({"item_carkeys", "item_map", "item_rope", "item_battery", "item_string", "item_coins"});
+    const Vec2 Start = SlotCentre(0);
+    Send(InputEvent::Touch(InputKind::TouchPress, Start, 0));
+    Send(InputEvent::Touch(InputKind::TouchDrag, OlderOnly(), 0, OlderOnly() - Start));
+    Each.Apply();
+    Send(InputEvent::Touch(InputKind::TouchRelease, OlderOnly(), 0));
+    EXPECT_TRUE(Calls.empty()) << "no drop under a lock";
+    ExpectBackInSlot(0);
+    ExpectNoDragLeft();
+    EXPECT_EQ(Inventory().GetSelectedItemString(), std::nullopt);
+    if (const BaseComponent* Picture = Inventory().GetComponentByName("ItemImage_0")) {
+      EXPECT_EQ(Picture->GetComponentPosition(), SlotCentre(0)) << "the picture is home with its button";
+    }
+
+    // Once the lock has gone the old drag does not come back, and a new one works.
+    Each.Lift();
+    Send(InputEvent::Touch(InputKind::TouchDrag, Nowhere(), 0, Nowhere() - OlderOnly()));
+    ExpectBackInSlot(0);
+    Drag(SlotCentre(0), OlderOnly());
+    EXPECT_EQ(Calls, std::vector<std::string>{"Older"});
+    StopLevel();
+  }
+}
+
 TEST_F(ItemDragTest, AReleaseWithinTheTapThresholdIsATapEvenAfterMoves) {
   // 0.005 of a virtual width of 1920 pixels: 9.6 pixels.
   struct Case {
@@ -249,16 +291,16 @@ TEST_F(ItemDragTest, ARefusedDragLeavesTheHighlightedItemSelected) {
   Tap(SlotCentre(0));
   ASSERT_EQ(Quadrants()[0], "item_carkeys");
   // Its button is disabled; the handler refuses such a drag all the same.
-  Inventory().ItemDrag.DragItem("ItemButton_0", "start", {});
+  Inventory().DragItem("ItemButton_0", "start", {});
   EXPECT_EQ(Inventory().DraggingItemIndex, -1);
-  Inventory().ItemDrag.DragItem("ItemButton_0", "end", {});
+  Inventory().DragItem("ItemButton_0", "end", {});
   CloseWindow();
   Tap(SlotCentre(1));
   Tap(OlderOnly());
   EXPECT_EQ(SeenItems, std::vector<std::optional<std::string>>{"item_map"});
 
   platform::Log::ClearCaptured();
-  Inventory().ItemDrag.DragItem("InventoryButton", "start", {});
+  Inventory().DragItem("InventoryButton", "start", {});
   EXPECT_EQ(CountLog("ERROR: DragItem got the unknown button InventoryButton"), 1u);
 }
 

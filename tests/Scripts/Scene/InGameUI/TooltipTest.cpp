@@ -53,6 +53,8 @@ class TooltipTest : public SceneTest {
     AddPicture("Assets/UI/InGame/Album/AlbumArrow_Right_Hover.png", 8, 8);
     AddPicture("Assets/UI/InGame/Icons/PhotoAlbum_image_sheet.png", 70, 60);
     AddPicture("Assets/UI/InGame/Icons/PhotoAlbum_noimage_sheet.png", 50, 40);
+    // The opening cinematic of the new game plays on under the tutorial.
+    AddVideo("Assets/Videos/cinematic_01.ogv", 120.0);
   }
 
   // A new game on the first playthrough, with location 1 loaded as after the opening cinematic

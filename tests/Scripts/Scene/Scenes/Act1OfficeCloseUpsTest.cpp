@@ -106,6 +106,10 @@ TEST_F(Act1OfficeCloseUpsTest, ThePencilCaseOpensOnTheFirstTapAndHoldsTheSceneMe
   EXPECT_EQ(CurrentSceneNum(), 31) << "the animation holds the scene";
   EXPECT_EQ(CountPlays("sfx_action_bagopen_01"), 1u);
   StepSeconds(0.2);
+  OpenCloseUp();
+  EXPECT_DOUBLE_EQ(AlphaOf("pencilcaseopen"), 1.0) << "the case unzipped in this visit shows open";
+  CloseCloseUp();
+  EXPECT_DOUBLE_EQ(AlphaOf("pencilcaseopen"), 0.0);
   Walk("Scene31To141");
   EXPECT_EQ(CurrentSceneNum(), 141);
 

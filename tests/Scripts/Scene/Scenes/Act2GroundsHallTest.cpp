@@ -66,6 +66,8 @@ TEST_F(Act2GroundsHallTest, TheHallShowsFurnaceAndDoorAsSaved) {
        {"furnace_open", "topaz", "giftshopdoor_open"},
        {"furnacehandle", "furnace_closed", "giftshopdoor_closed"}},
       {{{"2_Furnace", "open"}, {"2_Gemstone6", "yes"}}, {"furnace_open"}, {"topaz"}},
+      // A damaged save matches neither state: the last branch, the open furnace.
+      {{{"2_Furnace", 3}, {"2_FurnaceHandle", "placed"}}, {"furnace_open", "topaz"}, {"furnacehandle", "furnace_closed"}},
   };
   for (const Case& Each : Cases) {
     Values Stored = {{"2_Furnace", "closed"}, {"2_FurnaceHandle", "no"}, {"2_Gemstone6", "no"},

@@ -198,6 +198,7 @@ TEST_F(Act2ShopDrainTest, GoingHomeDuringTheGrappleSwitchesTheFlashlightOffAndLe
   Icons().TapOnHome("HomeIcon");
   EXPECT_EQ(ReadMainFromDisk("2_GiftShopKey"), Variant("no"));
   EXPECT_EQ(Main("Item0"), Variant("item_flashlight_off"));
+  EXPECT_FALSE(Current()->bPrepSceneForDeletion) << "the leave hook switches the flashlight and nothing else";
   StopLevel();
 
   EnterFrom(82, 86);

@@ -165,6 +165,7 @@ TEST_F(Act2VisitorCabinetTest, TheHomeIconSavesTheDrawersAndClosingTheGameKeepsT
   TapAndWait(ClosedArea(3));
   Icons().TapOnHome("HomeIcon");
   EXPECT_EQ(ReadMainFromDisk("2_Drawer3"), platform::Variant("open"));
+  EXPECT_FALSE(Current()->bPrepSceneForDeletion) << "the leave hook writes the drawers and nothing else";
 }
 
 }  // namespace

@@ -176,9 +176,9 @@ TEST_F(Act3GroundsWashroomTest, TheCrowbarIsUsedUpOnTheHatchOnceTheLoosePipeIsOf
   EXPECT_FALSE(Holds("item_crowbar"));
 }
 
-TEST_F(Act3GroundsWashroomTest, TheHatchCloseUpShowsTheStoredStateAndADamagedOneShowsNoHatch) {
+TEST_F(Act3GroundsWashroomTest, TheHatchCloseUpShowsTheStoredStateAndADamagedOneTheOpenHatchThatLeadsNowhere) {
   const std::map<std::string, std::string> Pictures = {
-      {"nailed", "hatchnails"}, {"closed", "hatchclosed"}, {"open", "hatchopen"}, {"broken", ""}};
+      {"nailed", "hatchnails"}, {"closed", "hatchclosed"}, {"open", "hatchopen"}, {"broken", "hatchopen"}};
   for (const auto& [Hatch, Picture] : Pictures) {
     EnterAt(118, {{"3_WashroomHatch", Hatch}});
     for (const char* ID : {"hatchnails", "hatchclosed", "hatchopen"}) EXPECT_EQ(Has(ID), Picture == ID) << Hatch;

@@ -66,6 +66,15 @@ TEST_F(Act3IndoorDispenserTest, DraggingTurnsTheStripOnePicturePerStepAroundTheL
   EXPECT_EQ(ShownPicture(), 29);
 }
 
+TEST_F(Act3IndoorDispenserTest, TheWayHomeStoresThePositionAndLeavesTheRoomToItsFadeOut) {
+  EnterAt(124);
+  DragBy(Step() + 2.0);
+  ASSERT_EQ(ShownPicture(), 1);
+  Icons().TapOnHome("HomeIcon");
+  EXPECT_EQ(ReadMainFromDisk("3_Dispenser"), platform::Variant(int64_t{1}));
+  EXPECT_FALSE(Current()->bPrepSceneForDeletion) << "the leave hook stores the position and nothing else";
+}
+
 TEST_F(Act3IndoorDispenserTest, TheStoredPositionIsShownAroundTheLoopAndDamagedValuesStartAtTheTop) {
   const std::vector<std::pair<platform::Variant, int>> Cases = {
       {platform::Variant(int64_t{-3}), 57}, {platform::Variant(int64_t{75}), 15},

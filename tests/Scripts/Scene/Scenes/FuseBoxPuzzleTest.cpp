@@ -152,10 +152,51 @@ TEST_F(FuseBoxPuzzleTest, DroppingAFuseOnAnotherSwapsThemAndTheLastLandingRunsTh
   DragFuseTo(4, 5);
   EXPECT_EQ(Box->FusePositions[4], 0);
   EXPECT_EQ(Box->FusePositions[5], 4);
-  EXPECT_EQ(Box->NumMovingFuses, 0);
+  EXPECT_EQ(Box->NumMovingFuses(), 0);
   EXPECT_TRUE(Box->bPuzzleIsComplete);
   EXPECT_EQ(ReadMainFromDisk("1_PowerOn"), Variant("yes"));
   EXPECT_GE(CountPlays("sfx_puzzle_switch_11"), 2u);
+}
+
+// A hint swaps two fuses without locking the others. Whatever the player does to the box while
+// they pop, every fuse lands, the box takes presses again and further hints finish the puzzle.
+TEST_F(FuseBoxPuzzleTest, PressesDuringAHintsSwapLeaveNoFuseInFlight) {
+  struct Case {
+    const char* What;
+    int Pressed;
+  };
+  // The first hint swaps fuse 0 (slot 0) with fuse 4 (slot 3); both pop for 0.125 s.
+  for (const Case Each : {Case{"a press on a swapped fuse", 4}, Case{"another fuse dropped on it", 1}}) {
+    Scene45* Box = EnterReplaced();
+    ASSERT_NE(Box, nullptr);
+    Box->SolvePuzzle();
+    ASSERT_EQ(Box->NumMovingFuses(), 2) << Each.What;
+    const Vec2 SwappedFuse = FusePoint(4);
+    Drag(FusePoint(Each.Pressed), SwappedFuse + Vec2{Each.Pressed == 4 ? 40.0 : 0.0, 0.0}, 3);
+    Box->SolvePuzzle();  // refused while the fuses fly
+    StepSeconds(1.5);
+    EXPECT_EQ(Box->NumMovingFuses(), 0) << Each.What;
+    EXPECT_EQ(Box->DraggingFuseID, -1) << Each.What;
+    for (int Fuse = 0; Fuse < 7; ++Fuse) {
+      EXPECT_FALSE(Current()->GetComponentByName("Fuse_" + std::to_string(Fuse) + "_Button")->bLockInteraction)
+          << Each.What << ": fuse " << Fuse;
+    }
+    for (int Hint = 0; Hint < 6 && !Box->bPuzzleIsComplete; ++Hint) {
+      Box->SolvePuzzle();
+      StepSeconds(1.5);
+    }
+    EXPECT_TRUE(Box->bPuzzleIsComplete) << Each.What;
+    StopLevel();
+  }
+}
+
+TEST_F(FuseBoxPuzzleTest, AHintWaitsWhileAFuseIsHeld) {
+  Scene45* Box = EnterReplaced();
+  ASSERT_NE(Box, nullptr);
+  Box->DragFuse("Fuse_4_Button", "start", {});
+  Box->SolvePuzzle();
+  EXPECT_EQ(Box->NumMovingFuses(), 0);
+  EXPECT_EQ(Box->FusePositions, FuseBoard::StartSlots);
 }
 
 TEST_F(FuseBoxPuzzleTest, ADropOnTheBlownFusesSlotGoesBackAndADropOnTheFreeSlotMovesWithoutASwap) {

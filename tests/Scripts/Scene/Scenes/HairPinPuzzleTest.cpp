@@ -135,17 +135,26 @@ TEST_F(HairPinPuzzleTest, TheHintsSolveSetsTheSolutionExceptDuringASequence) {
   EXPECT_EQ(CurrentSceneNum(), Hallway);
 }
 
-TEST_F(HairPinPuzzleTest, AnOpenDoorIsFinalOnEntry) {
-  StoreInMain({{"1_HallwayDoor", "open"}});
-  StoreInPuzzle(StoredHeights(Scene140::Solution));
-  Scene140* Lock = Enter();
-  ASSERT_NE(Lock, nullptr);
-  EXPECT_TRUE(Lock->bPuzzleIsComplete);
-  EXPECT_EQ(CountPlays("sfx_door_unlock_05"), 1u) << "the entry plays the unlock";
-  TapPin(1);
-  EXPECT_FALSE(Lock->bIsAnimatingPuzzle);
-  StepSeconds(1.05);
-  EXPECT_EQ(CurrentSceneNum(), Hallway);
+// The door is written open at once, the heights only when the lock is left, so a game quit in
+// the 2.5 s before the return comes back with the door open and the old heights stored. The lock
+// then stands picked all the same rather than frozen unpicked behind an open door.
+TEST_F(HairPinPuzzleTest, AnOpenDoorIsFinalOnEntryWhateverHeightsWereStored) {
+  for (const Scene140::Heights& Stored : {Scene140::Solution, Scene140::Heights{0, 0, 0, 0, 0}}) {
+    StoreInMain({{"1_HallwayDoor", "open"}});
+    StoreInPuzzle(StoredHeights(Stored));
+    Scene140* Lock = Enter();
+    ASSERT_NE(Lock, nullptr);
+    EXPECT_TRUE(Lock->bPuzzleIsComplete);
+    EXPECT_EQ(Lock->CurrDialVals, Scene140::Solution);
+    EXPECT_EQ(CountPlays("sfx_door_unlock_05"), 1u) << "the entry plays the unlock";
+    TapPin(1);
+    EXPECT_FALSE(Lock->bIsAnimatingPuzzle);
+    StepSeconds(1.05);
+    EXPECT_EQ(CurrentSceneNum(), Hallway);
+    EXPECT_EQ(PuzzleValueOnDisk("s140_dial1"), Variant(Scene140::Solution[0]));
+    StopLevel();
+    dynamic_cast<platform::RecordingBackend&>(platform::AudioSystem::Backend()).ClearCalls();
+  }
 }
 
 TEST_F(HairPinPuzzleTest, StoredHeightsOutsideZeroToFourGiveTheStartingHeights) {

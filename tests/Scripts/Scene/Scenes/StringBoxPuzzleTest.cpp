@@ -70,8 +70,15 @@ TEST_F(StringBoxPuzzleTest, WheelsTurnOneStepPerTapEachBusyForItsTurnAndNineWrap
   EXPECT_EQ(FrameOf(1), 54);
   TapWheel(1);
   EXPECT_EQ(Box->DialNums[0], 0);
-  StepSeconds(0.2);
-  EXPECT_EQ(FrameOf(1), 0) << "9_0 runs to frame 60, which shows 0";
+  // 9_0 runs to the strip's last frame, 60, which shows 0; past it the sheet is blank.
+  int LastFrameOfTurn = -1;
+  for (int Frame = 0; Frame < 12; ++Frame) {
+    StepFrames(1);
+    EXPECT_LE(FrameOf(1), 60);
+    if (FrameOf(1) != 0) LastFrameOfTurn = FrameOf(1);
+  }
+  EXPECT_EQ(LastFrameOfTurn, 60);
+  EXPECT_EQ(FrameOf(1), 0);
   for (int Tap = 0; Tap < 10; ++Tap) {
     TapWheel(2);
     StepSeconds(0.17);

@@ -165,6 +165,31 @@ TEST_F(PolygonButtonTest, CircleIsARegularPolygonOfNumStepsSides) {
   EXPECT_EQ(Taps, (std::vector<std::string>{"Knob"}));
 }
 
+TEST_F(PolygonButtonTest, APositionedCircleStaysRoundWithItsScreensBiases) {
+  Level->ScreenManagerNode->UpdateScreen({2400, 1080});
+  struct Case {
+    double YBias;
+    Vec2 Centre;
+    double Radius;
+  };
+  // The radius is a fraction of the biased virtual width: 0.1 x 2160, or 0.1 x 2112 at 0.8.
+  const Case Cases[] = {{1.0, {1200, 540}, 216.0}, {0.8, {1200, 540}, 211.2}};
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.YBias);
+    Screen->ScreenOffsetYBias = Each.YBias;
+    auto* Wheel = Attach(std::make_unique<CircularDragComponent>(Screen, RecordDrags(), "Wheel"));
+    Wheel->NumSteps = 4;
+    Wheel->SetupPositionOfCircle({0.5, 0.5}, 0.1);
+    Wheel->ResizeComponent();
+    ExpectVec(Wheel->GetComponentPosition(), Each.Centre, 1e-3);
+    const std::vector<Vec2>& Vertices = Wheel->StaticCollision->GetPolygon();
+    ASSERT_EQ(Vertices.size(), 4u);
+    ExpectVec(Vertices[0], {Each.Radius, 0}, 1e-3);
+    ExpectVec(Vertices[1], {0, Each.Radius}, 1e-3);
+    Screen->RemoveChild(Wheel).reset();
+  }
+}
+
 TEST_F(PolygonButtonTest, RailHandlerHoldingTheAreaSwallowsTheWayBack) {
   CircularDragComponent* Piece = nullptr;
   Piece = Make<CircularDragComponent>(

@@ -194,10 +194,12 @@ TEST_F(DragButtonTest, MultitouchPayloadsAndPinchOnATouchScreen) {
   ExpectMultitouch(Drags.back(), "end", {0, 0}, {210, 250}, -1.0, 0, 0);
   EXPECT_EQ(Photo->NumDraggingFingers, 0);
 
-  // Idle, the drag leaves a further finger to whatever lies beneath.
+  // Idle too, a further finger is taken and ignored.
   Spy->Seen.clear();
   Tap({250, 250}, 2);
-  EXPECT_TRUE(Spy->SawKind(InputKind::TouchPress));
+  EXPECT_TRUE(Spy->Seen.empty());
+  EXPECT_EQ(Photo->NumDraggingFingers, 0);
+  EXPECT_EQ(Drags.size(), Before + 2);
 }
 
 TEST_F(DragButtonTest, StartAndEndListsNeedATouchOnATouchScreen) {
@@ -257,25 +259,33 @@ TEST_F(DragButtonTest, FingersOnOnePointNeitherScaleNorJump) {
   }
 }
 
-TEST_F(DragButtonTest, APinchIsNoOvershootAndLaterMovesStillCount) {
+TEST_F(DragButtonTest, APinchsMoveAboutTheMidpointCountsAsOvershootUnlessIgnored) {
   SetTouchScreen(true);
-  ButtonRectDragComponent* Photo = MakeDrag("Photo", {100, 100, 400, 400});
-  Photo->bShouldUseMultitouch = true;
-  Press({200, 250}, 0);
-  Press({300, 250}, 1);
-  Move({350, 250}, 1);
-  // The pinch moved the component about the midpoint on purpose; nothing ran past.
-  ExpectVec(Photo->OvershotAmount, {0, 0}, 1e-9);
+  for (const bool bIgnore : {false, true}) {
+    SCOPED_TRACE(bIgnore ? "overshoot ignored" : "overshoot counted");
+    Drags.clear();
+    ButtonRectDragComponent* Photo = MakeDrag("Photo", {100, 100, 400, 400});
+    Photo->bShouldUseMultitouch = true;
+    Photo->bShouldIgnoreOvershooting = bIgnore;
+    Press({200, 250}, 0);
+    Press({300, 250}, 1);
+    // Half-distance 50 -> 75 about the midpoint (275, 250), which moved by (25, 0): the component
+    // goes from (100, 100) to (37.5, 25), where the movement alone would have put it at (125, 100).
+    Move({350, 250}, 1);
+    ExpectVec(Photo->GetComponentPosition(), {37.5, 25}, 1e-9);
+    ExpectVec(Photo->OvershotAmount, bIgnore ? Vec2{0, 0} : Vec2{-87.5, -75}, 1e-9);
 
-  // Both fingers still down, the first moves up and left: the midpoint's movement (-5, -5) is
-  // applied in full on top of the scaling about the new midpoint.
-  const Vec2 Position = Photo->GetComponentPosition();
-  const Vec2 First{190, 240}, Midpoint{270, 245};
-  const double Scale = First.DistanceTo(Midpoint) / 75.0;
-  Move(First, 0);
-  ExpectVec(Drags.back().Payload.Midpoint, Midpoint);
-  ExpectVec(Photo->GetComponentPosition(), (Position - Midpoint) * Scale + Midpoint + Vec2(-5, -5), 1e-9);
-  ExpectVec(Photo->OvershotAmount, {0, 0}, 1e-9);
+    // The first finger moves left: the midpoint's movement (-5, 0) would take the component
+    // further from where the movements put it, so the rule swallows it; the scaling stays.
+    const Vec2 Midpoint{270, 250};
+    const double Scale = 80.0 / 75.0;
+    Move({190, 250}, 0);
+    const Vec2 Scaled = (Vec2{37.5, 25} - Midpoint) * Scale + Midpoint;
+    ExpectVec(Photo->GetComponentPosition(), bIgnore ? Scaled + Vec2{-5, 0} : Scaled, 1e-9);
+    Release({350, 250}, 1);
+    Release({190, 250}, 0);
+    Screen->RemoveChild(Photo).reset();
+  }
 }
 
 TEST_F(DragButtonTest, OnlyLocksStopADrag) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Display/Render/DrawWalk.h"
+#include "Platform/Display/Render/RecordingCanvas.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTextureComponent.h"
 #include "tests/Scripts/Components/Interface/ButtonTestFixture.h"
 
@@ -209,6 +211,24 @@ TEST_F(TapButtonTest, NamesFollowTheComponentID) {
   ButtonRectTextureComponent* Image = MakeImageButton("Home");
   EXPECT_EQ(Image->GetName(), "TextureButtonNode_Home");
   EXPECT_EQ(Image->GetInnerButton()->GetName(), "Button_Home");
+}
+
+TEST_F(TapButtonTest, TheFaceIsHiddenUntilAScreenTintsItThenFillsTheWholeBox) {
+  ButtonRectTapComponent* Backdrop = MakeTap("Backdrop");
+  platform::RecordingCanvas Recorder;
+  const auto Face = [&] {
+    Recorder.Clear();
+    platform::DrawCanvasTree(*Backdrop, Recorder);
+    EXPECT_EQ(Recorder.GetCommands().size(), 1u);
+    return Recorder.GetCommands().front();
+  };
+  EXPECT_EQ(Face().DrawColor.a, 0.0);
+  // Mid grey times opaque black: the black backdrop of a cinematic that still takes taps.
+  Backdrop->GetInnerButton()->SetSelfModulate({0, 0, 0, 1});
+  EXPECT_EQ(Face().DrawColor, platform::Color(0, 0, 0, 1));
+  EXPECT_EQ(Face().TargetRect.size, platform::Vec2(200, 100)) << "no margins: the face is the whole box";
+  Backdrop->LockInteraction();
+  EXPECT_EQ(Face().DrawColor, platform::Color(0, 0, 0, 1)) << "the same face in every look";
 }
 
 TEST_F(TapButtonTest, ButtonWithoutOwnerStillTapsAndSaysSo) {

@@ -150,6 +150,33 @@ TEST_F(RectComponentTest, AMovedRectangleKeepsItsNewPlaceThroughTheNextResize) {
   ExpectBox(ByPosition->GetComponentDimension(), {1200, 540, 1632, 783}, 0.01);
 }
 
+TEST_F(RectComponentTest, AnInterfaceRectangleLeftOffTheWindowComesBackAtTheVirtualScreensEdge) {
+  struct Case {
+    Vec2 Window, MovedTo, PlacedAgain;
+  };
+  const Case Cases[] = {
+      // The virtual screen's left edge lies in the band 120 px inside the window.
+      {{2400, 1080}, {-30, 300}, {120, 300}},
+      // Its top edge lies 64 px below the window's top.
+      {{1024, 768}, {300, -30}, {300, 64}},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(testing::Message() << Each.Window.x << " x " << Each.Window.y);
+    MeasureWindow(Each.Window.x, Each.Window.y);
+    ColoredRectComponent* Panel = MakeRect("Panel");
+    Panel->SetupConstraints({0.3, 1 / 0.5, 0.3, 1 / 0.5}, {0, 0});
+    Panel->bIsUIComponent = true;
+    Panel->ResizeComponent();
+    Panel->SetComponentToPosition(Each.MovedTo);
+    Panel->UpdatePositionOfComponent();
+    Panel->ResizeComponent();
+    const Vector4QVL Box = Panel->GetComponentDimension();
+    ExpectPoint({Box.X, Box.Y}, Each.PlacedAgain, 0.01);
+    Panel->QueueFree();
+    StepFrames(1);
+  }
+}
+
 TEST_F(RectComponentTest, ACustomPlacedRectangleStaysWhereItsScreenPutIt) {
   ColoredRectComponent* Rect = MakeRect();
   Rect->SetupConstraints({0, 1, 0, 1}, {0, 0});
