@@ -17,6 +17,8 @@ struct Figure {
   std::string MeasuredCounter = {};
   std::string LimitCounter = {};
   std::string CounterUnit = "Mi";
+  // When above 0, the goal is instead a budget: how far the measured time may exceed the limit.
+  double BudgetUs = 0.0;
 };
 
 // Registers a figure; benchmarks register theirs at static initialisation.

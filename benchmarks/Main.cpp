@@ -66,6 +66,12 @@ void PrintFigures(const CollectingReporter& runs) {
       continue;
     }
     const double ratio = *measured / *limit;
+    if (figure.BudgetUs > 0.0) {
+      const double beyondUs = (*measured - *limit) / 1e3;
+      std::printf("%-48s %10.1fus %10.1fus %8.3f  +%.0fus<%.0fus %s\n", figure.Title.c_str(), *measured / 1e3,
+                  *limit / 1e3, ratio, beyondUs, figure.BudgetUs, beyondUs <= figure.BudgetUs ? "met" : "MISSED");
+      continue;
+    }
     const bool bCounters = !figure.MeasuredCounter.empty();
     const char* unit = bCounters ? figure.CounterUnit.c_str() : "us";
     std::printf("%-48s %10.1f%s %10.1f%s %8.3f %7s%.2f %s\n", figure.Title.c_str(), bCounters ? *measured : *measured / 1e3,

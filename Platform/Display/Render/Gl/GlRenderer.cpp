@@ -110,6 +110,7 @@ void GlRenderer::RecoverLostContext() {
   SDL_GL_MakeCurrent(Window, Context);
   Programs.ForgetAll();
   Textures.ForgetAll();
+  VideoPlanes.ForgetAll();
   // Names of a lost context are invalid; dropping them is all that is left to do.
   Targets.clear();
   ScreenTexture = White = VertexBuffer = VertexArray = 0;
@@ -182,7 +183,7 @@ void GlRenderer::Render(SceneTree& tree) {
     glDeleteTextures(1, &entry.second.ColorTexture);
     return true;
   });
-  for (Viewport* viewport : ViewportsInDrawOrder(*tree.GetRoot())) {
+  for (Viewport* viewport : tree.KeptViewportsInDrawOrder()) {
     Target& target = TargetFor(*viewport);
     DrawCanvas(*viewport, target.Framebuffer, target.Width, target.Height);
   }
