@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The placeholder tree: made from a tour of the game and the sound names of its code, it holds a
 # file for each picture, sound, song, cinematic and font the game asks for; the game started on it
-# finds them, the play-through's route finds every sound it asks for, and a newcomer's first
-# minute plays on it headless: Start, Go, the opening cinematic to its end by itself, the first
-# location, a remark.
+# finds them, the play-through's route played on the whole tree finds every picture, sound, video
+# and font it asks for, and a newcomer's first minute plays on it headless: Start, Go, the opening
+# cinematic to its end by itself, the first location, a remark.
 set -euo pipefail
 maker=$1
 game=$2
@@ -22,6 +22,15 @@ for file in Assets/Misc/quorvel_logo.png Assets/UI/InGame/Inventory/inventory_ma
   Audio/Music/TZ_ch1_homescreensong.mp3 Audio/Music/TZ_ch1_ingamesong1.mp3 \
   Audio/Sound/Ambience/ambience_forest_01.ogg; do
   [ -s "$tree/$file" ] || { echo "placeholder-tree: the tree lacks $file" >&2; cat "$work/maker.out" >&2; exit 1; }
+done
+# What only the album, the combine window and the hint window show, which the route reaches in
+# part or not at all.
+album=Assets/UI/InGame/Album
+for file in $album/ImageFrame_01.png $album/ImageFrame_02.png $album/ImageFrame_03.png $album/PaperClip_01.png \
+  $album/PaperClip_02.png $album/Tape_13.png $album/PhotoAlbum_Page6.png $album/Button_CloseUp_ZoomOut_Normal.png \
+  Assets/LUT/AlbumPhotoLUT.png Assets/UI/InGame/Combine/Button_CloseUp_X_Normal.png \
+  Assets/UI/InGame/Hints/scene53_hint6.png Assets/UI/InGame/Hints/scene23_hint1_cb.png; do
+  [ -s "$tree/$file" ] || { echo "placeholder-tree: the tree lacks $file" >&2; exit 1; }
 done
 for number in 1 2 3 4 5; do
   for file in "Assets/Videos/cinematic_0$number.ogv" "Audio/Cinematic/cinematic_0$number.mp3"; do
@@ -58,9 +67,12 @@ for missing in "quorvel_logo.png" "Can't load font" "not in sound data" "NewSoun
   fi
 done
 
-RANGER_PLAYTHROUGH_SOUNDS=$tree "$playthrough" >"$work/playthrough.out" 2>&1 || {
+# Its save folder in memory where there is one: durable writes are not what is checked here.
+scratch=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+TMPDIR=$scratch RANGER_PLAYTHROUGH_TREE=$tree "$playthrough" >"$work/playthrough.out" 2>&1 || {
   grep -E 'lacks|Failure|FAILED' "$work/playthrough.out" >&2
-  echo "placeholder-tree: the play-through's route on the tree's sounds fails" >&2
+  echo "placeholder-tree: the play-through's route on the whole tree fails" >&2
   exit 1
 }
 

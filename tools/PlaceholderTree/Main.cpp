@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
   fs::remove_all(WorkFolder, Error);
   for (const std::string& Path : Summary.Failures) std::fprintf(stderr, "placeholder tree: cannot write %s\n", Path.c_str());
   for (const std::string& Path : Summary.Skipped) std::printf("placeholder tree: no placeholder for %s\n", Path.c_str());
+  for (const std::string& Problem : Summary.TourProblems) {
+    std::fprintf(stderr, "placeholder tree: the tour stopped, so the tree lacks what lies beyond: %s\n", Problem.c_str());
+  }
   std::printf("placeholder tree: %d files for %zu asset paths asked for, in %s\n", Summary.FilesWritten,
               Summary.AssetPaths, argv[1]);
-  return Summary.Failures.empty() && Summary.FilesWritten > 0 ? 0 : 1;
+  return Summary.Failures.empty() && Summary.TourProblems.empty() && Summary.FilesWritten > 0 ? 0 : 1;
 }

@@ -1,9 +1,8 @@
 #include "tools/PlaceholderTree/PlaceholderTour.h"
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <string_view>
+#include <set>
+#include <tuple>
 
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/AssetTree.h"
@@ -15,15 +14,10 @@
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/UserData.h"
 #include "Platform/Core/Window.h"
-#include "Platform/Display/Image/Image.h"
-#include "Platform/Display/Image/Texture.h"
-#include "Platform/Display/Nodes/Buttons.h"
-#include "Platform/Display/Nodes/ImageNode.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Controller/Audio/MusicController.h"
 #include "Scripts/Controller/Audio/SoundController.h"
 #include "Scripts/Level/BaseLevel.h"
-#include "Scripts/Scene/Base2D.h"
 #include "Scripts/Level/LevelNames.h"
 #include "Scripts/Level/Levels.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
@@ -45,100 +39,25 @@
 #include "Scripts/Scene/HomeScreen/DeveloperPresets.h"
 #include "Scripts/Scene/InGameUI/CinematicTable.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
+#include "Scripts/Scene/InGameUI/HintDecisionLists.h"
+#include "Scripts/Scene/InGameUI/HintUI.h"
 #include "Scripts/Scene/Scenes/AllSceneScripts.h"
 #include "Scripts/Scene/Scenes/SceneScripts.h"
+#include "tools/PlaceholderTree/RouteTour.h"
+#include "tools/PlaceholderTree/StandInPictures.h"
+#include "tools/PlaceholderTree/TourRecorder.h"
 
 namespace PlaceholderTree {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr double FrameTime = 1.0 / 60.0;
 // Long enough for a location to fade in and build itself, and for the transition lock to clear.
 constexpr double SceneVisitSeconds = 1.0;
 constexpr double HotspotTapSeconds = 0.4;
-// Tiny, as it is decoded at every load; its pixel size does not change where the layout puts it.
-constexpr int StandInSide = 8;
+// Long enough for a popup window to fade in.
+constexpr double WindowOpenSeconds = 0.5;
 constexpr uint64_t TourSeed = 1;
-
-bool IsPicture(std::string_view Path) { return Path.ends_with(".png"); }
-
-// Stand-in pictures: one small file, linked at every picture path the game asks for, so that
-// images have a size and the layout places them.
-class StandInPictures {
- public:
-  explicit StandInPictures(const std::string& WorkFolder)
-      : Tree(fs::path(WorkFolder) / "tree"), Original(fs::path(WorkFolder) / "stand-in.png") {
-    platform::Image Picture(StandInSide, StandInSide);
-    std::fill(Picture.Pixels.begin(), Picture.Pixels.end(), uint8_t{128});
-    platform::ImageCodec::SavePngFile(Picture, Original.string());
-  }
-
-  const fs::path& Folder() const { return Tree; }
-
-  void Provide(std::string_view AssetPath) {
-    const fs::path Target = Tree / AssetPath;
-    std::error_code Error;
-    fs::create_directories(Target.parent_path(), Error);
-    fs::create_hard_link(Original, Target, Error);
-    if (Error && !fs::exists(Target)) fs::copy_file(Original, Target, Error);
-  }
-
- private:
-  fs::path Tree;
-  fs::path Original;
-};
-
-platform::Vec2 ScaleOf(const platform::Transform2D& Transform) {
-  return {std::hypot(Transform.a, Transform.b), std::hypot(Transform.c, Transform.d)};
-}
-
-void KeepLargest(std::map<std::string, PictureUse>& Drawn, const std::string& Path, PictureUse Use) {
-  if (Path.empty() || Use.FrameWidth <= 0.0 || Use.FrameHeight <= 0.0) return;
-  PictureUse& Kept = Drawn[Path];
-  if (Use.FrameWidth * Use.FrameHeight > Kept.FrameWidth * Kept.FrameHeight) Kept = Use;
-}
-
-bool CoversWindow(const PictureUse& Use) {
-  return Use.FrameWidth * Use.HFrames >= CoversWindowShare * TourWindowWidth &&
-         Use.FrameHeight * Use.VFrames >= CoversWindowShare * TourWindowHeight;
-}
-
-// The screen a picture belongs to: its nearest screen ancestor.
-const platform::Node* ScreenOf(const platform::Node& Picture) {
-  const platform::Node* Each = Picture.GetParent();
-  while (Each != nullptr && dynamic_cast<const Base2D*>(Each) == nullptr) Each = Each->GetParent();
-  return Each;
-}
-
-// Every picture in the tree, visible or not, at the size its node draws it now; and the lowest
-// visible one of each screen that covers the window (tree order is drawing order within a screen).
-void RecordDrawnPictures(platform::Node& Root, TourRecord& Record) {
-  std::set<const platform::Node*> ScreensWithGround;
-  const auto Seen = [&](const platform::CanvasItem& Node, const platform::Texture* Picture, PictureUse Use) {
-    if (Picture == nullptr) return;
-    KeepLargest(Record.DrawnPictures, Picture->GetAssetPath(), Use);
-    if (Node.IsVisibleInTree() && CoversWindow(Use) && ScreensWithGround.insert(ScreenOf(Node)).second) {
-      Record.GroundPictures.insert(Picture->GetAssetPath());
-    }
-  };
-  Root.Walk([&](platform::Node& Each) {
-    if (const auto* Image = dynamic_cast<const platform::ImageNode*>(&Each)) {
-      const platform::Vec2 Scale = ScaleOf(Image->GetGlobalTransform());
-      const platform::Vec2 Frame = Image->GetFrameSize();
-      Seen(*Image, Image->GetTexture().get(),
-           {Frame.x * Scale.x, Frame.y * Scale.y, Image->GetHFrames(), Image->GetVFrames()});
-    } else if (const auto* Button = dynamic_cast<const platform::TextureButton*>(&Each)) {
-      const platform::Vec2 Scale = ScaleOf(Button->GetGlobalTransform());
-      const platform::Vec2 Size = Button->GetSize();
-      for (const auto Face : {platform::TextureButton::Face::Normal, platform::TextureButton::Face::Pressed,
-                              platform::TextureButton::Face::Hover, platform::TextureButton::Face::Disabled}) {
-        Seen(*Button, Button->GetFaceTexture(Face).get(), {Size.x * Scale.x, Size.y * Scale.y, 1, 1});
-      }
-    }
-  });
-}
 
 template <class... Bases>
 bool DerivesFromAny(const BaseGameScene& Scene) {
@@ -158,11 +77,29 @@ bool IsCloseUp(const BaseGameScene& Scene) {
   return DerivesFromAny<BaseStoryElementScene, BasePuzzleGameScene>(Scene);
 }
 
+// Every set of hint pictures the acts' hint lists can give, once.
+std::vector<HintResult> EveryHintSet() {
+  std::vector<HintResult> Sets;
+  std::set<std::tuple<std::string, int, bool>> Seen;
+  const auto Collect = [&](const auto& Self, const std::vector<HintRow>& Rows) -> void {
+    for (const HintRow& Row : Rows) {
+      const HintResult& Result = Row.Result;
+      if (Result.HintKind == HintResult::Kind::Hints &&
+          Seen.emplace(Result.HintImagePrefix, Result.NumberOfHints, Result.bIsColorBlindHint).second) {
+        Sets.push_back(Result);
+      }
+      Self(Self, Row.SubRows);
+    }
+  };
+  for (int Act = 0; Act <= 3; ++Act) Collect(Collect, HintDecisionLists::GetRowsForAct(Act));
+  return Sets;
+}
+
 class Tour {
  public:
-  Tour(const std::string& WorkFolder, const TourListener& Listener) : Pictures(WorkFolder), Listener(Listener) {}
+  Tour(const std::string& WorkFolder, TourRecorder& Recorder) : Pictures(WorkFolder), Recorder(Recorder) {}
 
-  TourRecord Run();
+  void Run();
 
  private:
   BaseLevel* Level() { return dynamic_cast<BaseLevel*>(Tree.GetRoot()->FindChild("RootNode")); }
@@ -172,7 +109,7 @@ class Tour {
   void Step(double Seconds) {
     for (double Left = Seconds; Left > 0.0; Left -= 1.0) {
       Loop.StepSeconds(std::min(Left, 1.0), FrameTime);
-      RecordDrawnPictures(*Tree.GetRoot(), Record);
+      Recorder.LookAtPictures(*Tree.GetRoot());
     }
   }
   bool Enter(const std::string& LevelName, double Seconds) {
@@ -181,13 +118,16 @@ class Tour {
     return true;
   }
 
-  void Asked(std::string_view Path);
-  void AskedSound(const std::string& Name);
+  void Asked(std::string_view Path) {
+    Pictures.Provide(Path);
+    Recorder.AskedAsset(Path);
+  }
 
   void VisitFrontEnd();
   void VisitEveryLanguage();
   void PlayEverySong();
   void PlayEveryCinematic();
+  void ShowEveryHint();
   BaseGameScene* Shown();
   void Visit(int Scene);
   void TapEveryHotspot(const BaseGameScene& Scene);
@@ -200,26 +140,13 @@ class Tour {
   void VisitEveryPreset();
 
   StandInPictures Pictures;
-  const TourListener& Listener;
-  TourRecord Record;
+  TourRecorder& Recorder;
   // Scene number to act; a close-up takes the act of the scene its back arrow leads to.
   std::map<int, int> ActOfScene;
   std::map<int, int> BackSceneOf;
   platform::SceneTree Tree;
   platform::FrameLoop Loop{Tree};
 };
-
-void Tour::Asked(std::string_view Path) {
-  if (Record.AssetPaths.contains(std::string(Path))) return;
-  Record.AssetPaths.emplace(Path);
-  if (IsPicture(Path)) Pictures.Provide(Path);
-  if (Listener.OnAssetPath) Listener.OnAssetPath(std::string(Path));
-}
-
-void Tour::AskedSound(const std::string& Name) {
-  if (!Record.SoundNames.insert(Name).second) return;
-  if (Listener.OnSoundName) Listener.OnSoundName(Name);
-}
 
 void Tour::VisitFrontEnd() {
   Enter(LevelNames::CompanyLogo, 6.0);
@@ -260,6 +187,29 @@ void Tour::PlayEveryCinematic() {
   }
 }
 
+// The hint lists decide by states of the game that no tour reaches all of, so each set is shown
+// in the hint window picture by picture, in both colour modes where it has its own pictures.
+void Tour::ShowEveryHint() {
+  BaseLevel* Current = Level();
+  if (Current == nullptr || Current->InGameUIManagerNode == nullptr || Current->InventoryManagerNode == nullptr) return;
+  const platform::Ref<HintUI> Window = Current->InGameUIManagerNode->HintUINode;
+  const platform::Ref<InventoryManager> Store = Current->InventoryManagerNode;
+  for (const bool bColourBlind : {false, true}) {
+    if (Store) Store->SetValueInConfig("ColorBlindMode", bColourBlind);
+    for (const HintResult& Set : EveryHintSet()) {
+      if (bColourBlind && !Set.bIsColorBlindHint) continue;
+      if (!Window) return;
+      Window->LoadHint(Set.HintImagePrefix, Set.NumberOfHints, Set.bSolveOnEnd, Set.bIsColorBlindHint);
+      Step(WindowOpenSeconds);
+      for (int Picture = 2; Window && Picture <= Set.NumberOfHints; ++Picture) {
+        Window->TapOnHintButton("RightButton");
+        Recorder.LookAtPictures(*Tree.GetRoot());
+      }
+    }
+  }
+  if (Store) Store->SetValueInConfig("ColorBlindMode", false);
+}
+
 // The scene on show, or null when the current level is not the game (a tap can leave it).
 BaseGameScene* Tour::Shown() {
   BaseLevel* Current = Level();
@@ -275,7 +225,7 @@ void Tour::Visit(int Scene) {
   Step(SceneVisitSeconds);
   const BaseGameScene* Visited = Shown();
   if (Visited == nullptr || Visited->SceneNum != Scene) return;
-  Record.SceneKinds.emplace(Scene, IsCloseUp(*Visited) ? SceneKind::CloseUp : SceneKind::Location);
+  Recorder.Record().SceneKinds.emplace(Scene, IsCloseUp(*Visited) ? SceneKind::CloseUp : SceneKind::Location);
   if (const int Act = ActOfLocation(*Visited); Act >= 0) {
     ActOfScene.emplace(Scene, Act);
   } else {
@@ -348,10 +298,9 @@ void Tour::VisitEveryPreset() {
   }
 }
 
-TourRecord Tour::Run() {
+void Tour::Run() {
   platform::AssetTree::SetRootForTests(Pictures.Folder().string());
   platform::AssetTree::SetLookupObserver([this](std::string_view Path) { Asked(Path); });
-  SoundController::SetLookupObserver([this](const std::string& Name) { AskedSound(Name); });
   platform::AudioSystem::AttachTo(Tree);
   // The game's random choices (which bird sings) follow one seed, so every tour asks the same.
   platform::Random::SeedGlobal(TourSeed);
@@ -367,14 +316,12 @@ TourRecord Tour::Run() {
   }
   if (Enter(LevelNames::InGame, 2.0)) {
     PlayEverySong();
+    ShowEveryHint();
     VisitEveryScene();
   }
   VisitEveryPreset();
   Enter(LevelNames::Credits, 4.0);
-
-  SoundController::SetLookupObserver(nullptr);
   platform::AssetTree::SetLookupObserver(nullptr);
-  return std::move(Record);
 }
 
 }  // namespace
@@ -389,13 +336,18 @@ TourRecord TourTheGame(const std::string& WorkFolder, const TourListener& Listen
   RegisterAllLevels();
   RegisterAllSceneScripts();
 
-  TourRecord Record = Tour(WorkFolder, Listener).Run();
+  TourRecorder Recorder(Listener);
+  SoundController::SetLookupObserver([&Recorder](const std::string& Name) { Recorder.AskedSound(Name); });
+  Tour(WorkFolder, Recorder).Run();
+  // After the tour, whose tree is gone by then: one game at a time.
+  PlayTheRoute(WorkFolder + "/route", Recorder);
+  SoundController::SetLookupObserver(nullptr);
 
   platform::AudioSystem::SetBackend(nullptr);
   platform::AssetTree::SetRootForTests("");
   platform::UserData::SetRootForTests("");
   platform::Log::SetEchoToStdout(true);
-  return Record;
+  return std::move(Recorder.Record());
 }
 
 }  // namespace PlaceholderTree

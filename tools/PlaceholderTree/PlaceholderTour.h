@@ -4,11 +4,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 // Plays the game headless and records what it asks for: every asset path, every sound name, and
-// the size each picture is drawn at. The tour runs on a tree of stand-in pictures made as the
-// game asks for them, so the layout places every picture as it would with the real tree; sounds,
-// videos and fonts stay missing, so the game takes the same path on every run.
+// the size each picture is drawn at. The tour visits every scene under every developer preset,
+// tapping each hotspot, and shows every hint picture; then it plays the play-through's intended
+// route by input, and the album. It runs on trees of stand-in pictures made as the game asks for
+// them, so the layout places every picture as it would with the real tree; sounds, fonts and
+// (but for the route's clips) videos stay missing, so the game takes the same path on every run.
 namespace PlaceholderTree {
 
 // How the game draws a picture: the largest size seen on a 1920 x 1080 window, in pixels of one
@@ -31,6 +34,8 @@ struct TourRecord {
   // ground, where the others that cover it are layers over it.
   std::set<std::string> GroundPictures;
   std::map<int, SceneKind> SceneKinds;
+  // Where a part of the tour could not go on, in words: what it would have shown is missing.
+  std::vector<std::string> Problems;
 };
 
 // Told the first time the game asks for an asset path or a sound name, while the tour goes on,

@@ -127,7 +127,7 @@ TreeSummary TreeWriter::Write(const std::string& WorkFolder) {
   }
   AddPictures(Record);
   Jobs.Finish();
-  return {Record.AssetPaths.size(), Jobs.Written(), Jobs.Failures(), Skipped};
+  return {Record.AssetPaths.size(), Jobs.Written(), Jobs.Failures(), Skipped, Record.Problems};
 }
 
 }  // namespace

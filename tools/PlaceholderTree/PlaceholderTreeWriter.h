@@ -14,6 +14,8 @@ struct TreeSummary {
   // Files that could not be written, and asked-for assets with no placeholder of their kind.
   std::vector<std::string> Failures;
   std::vector<std::string> Skipped;
+  // Where the tour could not go on: the tree then lacks what it would have shown.
+  std::vector<std::string> TourProblems;
 };
 
 // WorkFolder is the tour's scratch space (removed by the caller).

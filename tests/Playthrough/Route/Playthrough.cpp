@@ -1,4 +1,4 @@
-#include "tests/Playthrough/Playthrough.h"
+#include "tests/Playthrough/Route/Playthrough.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,10 +10,15 @@
 
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/AssetTree.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Core/SceneTree.h"
 #include "Platform/Core/SystemInfo.h"
+#include "Platform/Core/Translation.h"
+#include "Platform/Core/UserData.h"
 #include "Platform/Core/Window.h"
 #include "Platform/Display/Image/Image.h"
 #include "Scripts/Components/General/BaseComponent.h"
@@ -71,10 +76,17 @@ constexpr size_t RecentLogLines = 12;
 
 namespace fs = std::filesystem;
 
-// An asset tree whose sounds the route then plays, as the placeholder tree's check asks: every
-// sound the route looks up must be found there.
-constexpr const char* SoundTreeVariable = "RANGER_PLAYTHROUGH_SOUNDS";
-constexpr std::string_view MissingSound = " not in sound data!";
+// What the game logs when the asset tree lacks a picture, a sound, a song, a cinematic's film or
+// sound track, or a font.
+constexpr std::string_view MissingAssetSigns[] = {
+    "ERROR: Can't load image",   "BaseImage.texture == null", "BaseImage.texture is null", " not in sound data!",
+    "NewSound == null",          "has no sound to play",      "AudioPlayer.stream == null", "ERROR: Can't load video",
+    "ERROR: Can't load font"};
+
+bool NamesMissingAsset(std::string_view Line) {
+  return std::any_of(std::begin(MissingAssetSigns), std::end(MissingAssetSigns),
+                     [Line](std::string_view Sign) { return Line.find(Sign) != std::string_view::npos; });
+}
 
 // The interface lays its buttons out from its pictures' sizes, so without them the icons and
 // window buttons would have no size to tap. A flat square stands in for each interface picture
@@ -94,11 +106,17 @@ void WriteInterfacePictureIfMissing(const std::string& AssetRoot, std::string_vi
   platform::ImageCodec::SavePngFile(Picture, File.string());
 }
 
-// Each cinematic a short generated clip, so that films play, end and can be skipped as in the
-// game: 10 seconds of flat frames darkening.
+// 10 seconds of flat frames darkening.
 constexpr int CinematicCount = 5;
 constexpr int ClipFrames = 40;
 constexpr int ClipFps = 4;
+
+template <class Screen>
+Base2D* AsScreen(const platform::Ref<Screen>& Node) {
+  return Node.Get();
+}
+
+}  // namespace
 
 void WriteCinematicClips(const std::string& AssetRoot) {
   const std::string Clip = theora_clip::EncodeTheoraClip(
@@ -113,12 +131,24 @@ void WriteCinematicClips(const std::string& AssetRoot) {
   }
 }
 
-template <class Screen>
-Base2D* AsScreen(const platform::Ref<Screen>& Node) {
-  return Node.Get();
+PlayerSetup StandInSetup(const std::string& Folder) {
+  PlayerSetup Setup{Folder + "/data", Folder + "/assets", {}, {}};
+  std::error_code Error;
+  fs::create_directories(Setup.DataFolder, Error);
+  fs::create_directories(fs::path(Setup.AssetFolder) / InterfaceFolder, Error);
+  WriteCinematicClips(Setup.AssetFolder);
+  Setup.OnAssetPath = [AssetRoot = Setup.AssetFolder](std::string_view AssetPath) {
+    WriteInterfacePictureIfMissing(AssetRoot, AssetPath);
+  };
+  return Setup;
 }
 
-}  // namespace
+PlayerSetup WholeTreeSetup(const std::string& Folder, const std::string& TreeFolder) {
+  PlayerSetup Setup{Folder + "/data", fs::absolute(TreeFolder).string(), {}, {}};
+  std::error_code Error;
+  fs::create_directories(Setup.DataFolder, Error);
+  return Setup;
+}
 
 // Tables
 
@@ -330,48 +360,52 @@ Check ObjectiveIs(const std::string& TitleKey) {
 
 // The player
 
-void Player::SetUp() {
-  HeadlessTest::SetUp();
-  // No asset tree but the interface's stand-in pictures and the cinematics' clips: fonts, scene
-  // pictures and, unless a tree is named to take them from, sounds are missing.
-  const std::string AssetRoot = DataFolder() + "-assets";
-  fs::create_directories(fs::path(AssetRoot) / InterfaceFolder);
-  WriteCinematicClips(AssetRoot);
-  if (const char* SoundTree = std::getenv(SoundTreeVariable); SoundTree != nullptr && *SoundTree != '\0') {
-    std::error_code Error;
-    fs::create_directory_symlink(fs::absolute(fs::path(SoundTree) / "Audio"), fs::path(AssetRoot) / "Audio", Error);
-    ASSERT_FALSE(Error) << "cannot use the sounds of " << SoundTree << ": " << Error.message();
-    bPlaysWithSounds = true;
-  }
-  platform::AssetTree::SetRootForTests(AssetRoot);
-  platform::AssetTree::SetLookupObserver(
-      [AssetRoot](std::string_view AssetPath) { WriteInterfacePictureIfMissing(AssetRoot, AssetPath); });
+Player::Player(PlayerSetup GivenSetup) : Setup(std::move(GivenSetup)) {
+  platform::UserData::SetRootForTests(Setup.DataFolder);
+  platform::AssetTree::SetRootForTests(Setup.AssetFolder);
+  platform::AssetTree::SetLookupObserver(Setup.OnAssetPath);
+  platform::Clock::UseFakeClock(true);
+  platform::Log::SetEchoToStdout(false);
+  platform::Log::SetCapture(true);
+  platform::Log::ClearCaptured();
+  platform::Window::SetBackend(nullptr);
   platform::AudioSystem::SetBackend(nullptr);
   platform::SystemInfo::ResetForTests();
+  platform::Translation::ResetForTests();
   platform::Random::SeedGlobal(20260301);
   platform::Window::SetSize({WindowWidth, WindowHeight});
+  platform::SceneTree::ClearLevelsForTests();
   RegisterAllLevels();
   RegisterAllSceneScripts();
   StartTree();
 }
 
-void Player::TearDown() {
-  ReportMissingSounds();
-  HeadlessTest::TearDown();
+Player::~Player() {
+  Frames.reset();
+  SceneTreeNode.reset();
   std::error_code Ignored;
   for (const auto& [Name, Folder] : KeptFolders) fs::remove_all(Folder, Ignored);
   platform::AudioSystem::SetBackend(nullptr);
   platform::AssetTree::SetLookupObserver(nullptr);
   platform::AssetTree::SetRootForTests("");
-  fs::remove_all(DataFolder() + "-assets", Ignored);
+  platform::UserData::SetRootForTests("");
+  platform::Log::SetCapture(false);
+  platform::Log::SetEchoToStdout(true);
 }
 
 void Player::StartTree() {
+  Frames.reset();
+  SceneTreeNode.reset();
+  SceneTreeNode = std::make_unique<platform::SceneTree>();
+  Frames = std::make_unique<platform::FrameLoop>(*SceneTreeNode);
   platform::AudioSystem::AttachTo(Tree());
-  ASSERT_TRUE(Tree().SetLevelNow(LevelNames::CompanyLogo));
+  if (Setup.OnFrame) {
+    Tree().AddFrameListener(Tree().GetRoot(), [this](double) { Setup.OnFrame(Tree()); });
+  }
+  Tree().SetLevelNow(LevelNames::CompanyLogo);
 }
 
-void Player::Play(const std::string& TableName, const Walkthrough& Steps) {
+std::string Player::Play(const std::string& TableName, const Walkthrough& Steps) {
   for (size_t Index = 0; Index < Steps.size(); ++Index) {
     const Step& Row = Steps[Index];
     std::ostringstream Where;
@@ -379,29 +413,50 @@ void Player::Play(const std::string& TableName, const Walkthrough& Steps) {
     if (Row.Scene != AnyScene) Where << "scene " << Row.Scene << ": ";
     Where << Row.Do.Text << ")";
     if (Row.Scene != AnyScene && CurrentSceneNum() != Row.Scene) {
-      ADD_FAILURE() << Where.str() << ": the step starts in scene " << Row.Scene << "\n" << DescribeScreen();
-      return;
+      return Where.str() + ": the step starts in scene " + std::to_string(Row.Scene) + "\n" + DescribeScreen();
     }
     if (const std::string Problem = Row.Do.Run(*this); !Problem.empty()) {
-      ADD_FAILURE() << Where.str() << ": " << Problem << "\n" << DescribeScreen();
-      return;
+      return Where.str() + ": " + Problem + "\n" + DescribeScreen();
     }
     StepFrames(1);
     for (const Check& Then : Row.Then) {
       if (!StepUntil([&] { return Then.Holds(*this); }, CheckTimeout)) {
-        ADD_FAILURE() << Where.str() << ": \"" << Then.Text << "\" did not follow within " << CheckTimeout
-                      << " s\n"
-                      << DescribeScreen();
-        return;
+        std::ostringstream Failure;
+        Failure << Where.str() << ": \"" << Then.Text << "\" did not follow within " << CheckTimeout << " s\n"
+                << DescribeScreen();
+        return Failure.str();
       }
     }
   }
+  return "";
+}
+
+void Player::StepFrames(int Count) { Frames->StepFrames(Count, FrameDelta); }
+
+void Player::WaitSeconds(double Seconds) { Frames->StepSeconds(Seconds, FrameDelta); }
+
+void Player::Tap(Vec2 Point) {
+  Tree().PushInput(InputEvent::Touch(InputKind::TouchPress, Point, 0));
+  Tree().PushInput(InputEvent::Touch(InputKind::TouchRelease, Point, 0));
+}
+
+// In steps of a frame each, as a finger moves.
+void Player::Drag(Vec2 From, Vec2 To) {
+  Tree().PushInput(InputEvent::Touch(InputKind::TouchPress, From, 0));
+  Vec2 Previous = From;
+  for (int Move = 1; Move <= DragMoves; ++Move) {
+    const Vec2 Next = From + (To - From) * (static_cast<double>(Move) / DragMoves);
+    Tree().PushInput(InputEvent::Touch(InputKind::TouchDrag, Next, 0, Next - Previous));
+    Previous = Next;
+    StepFrames(1);
+  }
+  Tree().PushInput(InputEvent::Touch(InputKind::TouchRelease, To, 0));
 }
 
 bool Player::StepUntil(const std::function<bool()>& Condition, double Timeout, double Delta) {
   for (double Waited = 0.0; Waited <= Timeout; Waited += Delta) {
     if (Condition()) return true;
-    Loop().StepFixed(Delta);
+    Frames->StepFixed(Delta);
   }
   return Condition();
 }
@@ -471,32 +526,31 @@ std::string Player::ContinueGame() {
   return bInGame ? "" : "Continue never led into a scene that takes taps";
 }
 
-std::string Player::RestartFromSaves() {
-  ReplaceTree();
-  return StartAgainAndContinue();
-}
+std::string Player::RestartFromSaves() { return StartAgainAndContinue(); }
 
-void Player::ReportMissingSounds() {
-  if (!bPlaysWithSounds) return;
+void Player::KeepMissingAssetLines() {
   for (const std::string& Line : platform::Log::Captured()) {
-    if (Line.find(MissingSound) != std::string::npos && MissingSounds.insert(Line).second) {
-      ADD_FAILURE() << "the route asked for a sound the tree lacks: " << Line;
-    }
+    if (NamesMissingAsset(Line) && MissingSeen.insert(Line).second) MissingLines.push_back(Line);
   }
 }
 
+std::vector<std::string> Player::MissingAssetLines() {
+  KeepMissingAssetLines();
+  return MissingLines;
+}
+
 std::string Player::StartAgainAndContinue() {
-  ReportMissingSounds();
+  KeepMissingAssetLines();
   platform::Log::ClearCaptured();
   StartTree();
   return ContinueGame();
 }
 
 std::string Player::KeepSaves(const std::string& Name) {
-  const std::string Copy = DataFolder() + "-kept-" + Name;
+  const std::string Copy = Setup.DataFolder + "-kept-" + Name;
   std::error_code Error;
   fs::remove_all(Copy, Error);
-  fs::copy(DataFolder(), Copy, fs::copy_options::recursive, Error);
+  fs::copy(Setup.DataFolder, Copy, fs::copy_options::recursive, Error);
   if (Error) return "the save folder could not be copied: " + Error.message();
   KeptFolders[Name] = Copy;
   return "";
@@ -506,10 +560,11 @@ std::string Player::RestoreSaves(const std::string& Name) {
   const auto Kept = KeptFolders.find(Name);
   if (Kept == KeptFolders.end()) return "no save folder was kept as " + Name;
   // The game closes first, so that nothing of it writes into the restored files.
-  ReplaceTree();
+  Frames.reset();
+  SceneTreeNode.reset();
   std::error_code Error;
-  for (const fs::directory_entry& Entry : fs::directory_iterator(DataFolder(), Error)) fs::remove_all(Entry, Error);
-  fs::copy(Kept->second, DataFolder(), fs::copy_options::recursive, Error);
+  for (const fs::directory_entry& Entry : fs::directory_iterator(Setup.DataFolder, Error)) fs::remove_all(Entry, Error);
+  fs::copy(Kept->second, Setup.DataFolder, fs::copy_options::recursive, Error);
   if (Error) return "the save folder could not be restored: " + Error.message();
   return StartAgainAndContinue();
 }
@@ -692,7 +747,7 @@ std::string Player::DragBetween(const std::string& FromID, const std::string& To
   if (std::string Problem = WaitUntilUsable(FromID); !Problem.empty()) return Problem;
   const Target To = Find(ToID);
   if (To.Component == nullptr) return ToID + " is on no shown screen";
-  Drag(TapPoint(FromID, {0.5, 0.5}), TapPoint(ToID, ToFraction), DragMoves);
+  Drag(TapPoint(FromID, {0.5, 0.5}), TapPoint(ToID, ToFraction));
   return "";
 }
 
@@ -701,8 +756,7 @@ std::string Player::DragOffset(const std::string& ComponentID, Vec2 ScreenFracti
   const Base2D* Screen = Find(ComponentID).Screen;
   const Vec2 From = TapPoint(ComponentID, {0.5, 0.5});
   Drag(From,
-       From + Vec2{Screen->GetAbsWidthForRelWidth(ScreenFraction.x), Screen->GetAbsHeightForRelHeight(ScreenFraction.y)},
-       DragMoves);
+       From + Vec2{Screen->GetAbsWidthForRelWidth(ScreenFraction.x), Screen->GetAbsHeightForRelHeight(ScreenFraction.y)});
   return "";
 }
 
@@ -725,7 +779,7 @@ std::string Player::ShowItem(const std::string& ItemName) {
     for (size_t Scrolls = 0; Scrolls <= Items.size() && FindItemSlot(ItemName) < 0; ++Scrolls) {
       if (!WhyNotUsable(Arrow).empty()) break;
       TapComponent(Arrow);
-      StepSeconds(WindowFadeWait);
+      WaitSeconds(WindowFadeWait);
     }
   }
   return FindItemSlot(ItemName) >= 0 ? "" : ItemName + " never showed in the inventory";
@@ -758,7 +812,7 @@ std::string Player::CombineItems(const std::string& FirstItem, const std::string
     if (std::string Problem = TapComponent("ItemButton_" + std::to_string(FindItemSlot(Item))); !Problem.empty()) {
       return Problem;
     }
-    StepSeconds(WindowFadeWait);
+    WaitSeconds(WindowFadeWait);
   }
   if (std::string Problem = TapComponent("HammerImage"); !Problem.empty()) return Problem;
   const InventoryUI* Inventory = Interface()->InventoryUINode.Get();
@@ -775,7 +829,7 @@ std::string Player::CombineItems(const std::string& FirstItem, const std::string
 
 std::string Player::TakeHint() {
   if (std::string Problem = TapComponent("HintButton"); !Problem.empty()) return Problem;
-  StepSeconds(WindowFadeWait);
+  WaitSeconds(WindowFadeWait);
   const InGameUIManager* UI = Interface();
   if (const PromptPuzzleSkipUI* Prompt = UI->PromptPuzzleSkipUINode.Get(); Prompt != nullptr && Prompt->IsVisible()) {
     return TapComponent("PromptButton1");
@@ -785,7 +839,7 @@ std::string Player::TakeHint() {
   for (int Picture = 0; Window != nullptr && Window->bIsWindowOpen && Picture < Window->NumberOfHints; ++Picture) {
     const char* Button = WhyNotUsable("MiddleButton").empty() ? "MiddleButton" : "RightButton";
     if (std::string Problem = TapComponent(Button); !Problem.empty()) return Problem;
-    StepSeconds(WindowFadeWait);
+    WaitSeconds(WindowFadeWait);
   }
   if (Window != nullptr && Window->bIsWindowOpen) return "the hint window stayed open after its last picture";
   return "";

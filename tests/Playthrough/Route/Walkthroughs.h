@@ -1,6 +1,9 @@
 #pragma once
 
-#include "tests/Playthrough/Playthrough.h"
+#include <string>
+#include <vector>
+
+#include "tests/Playthrough/Route/Playthrough.h"
 
 // The intended route through each act, as a player plays it; each ends at the act's boundary
 // with the store checked and the game restarted from its save files.
@@ -22,5 +25,13 @@ Walkthrough Act2Walkthrough();
 // from it.
 Walkthrough Act3ShedShelfFirstWalkthrough();
 Walkthrough Act3WashroomPipeFirstWalkthrough();
+
+// A table of the route with the name its failures give.
+struct RoutePart {
+  std::string Name;
+  Walkthrough Steps;
+};
+// The intended route once a new game has started: the acts in order, Act 3 in both its orders.
+std::vector<RoutePart> IntendedRoute();
 
 }  // namespace playthrough

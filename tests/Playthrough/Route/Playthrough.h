@@ -29,7 +29,7 @@
 //   SkipCinematic()      the two taps; WatchCinematic() lets it play to its end.
 //   RestartFromSaveFiles()  the whole tree thrown away; a fresh one from the start level, the home
 //                        menu's Continue, into the stored scene. The user data folder stays.
-//   ResizeWindow(w, h)   the window given another size in pixels (each test starts at 1920 by 1080).
+//   ResizeWindow(w, h)   the window given another size in pixels (each play starts at 1920 by 1080).
 //   KeepSaveFolder(name) a copy of the user data folder as it stands. RestoreSaveFolder(name): the
 //                        tree thrown away, that copy put back in place of the folder, and a restart
 //                        from it as RestartFromSaveFiles does.
@@ -39,22 +39,26 @@
 //
 // ObjectiveIs(title) checks the objective window's title key ("" while its icon is hidden).
 //
-// The game runs without its asset tree: the interface gets flat stand-in pictures (its buttons
-// take their sizes from them) and each cinematic a short generated clip; scene pictures, sounds
-// and fonts are missing. A failing step stops its table with the step's number, its row and what
-// was on screen.
+// The game runs on the asset tree its setup names: by default flat stand-in pictures for the
+// interface (its buttons take their sizes from them) and a short generated clip for each
+// cinematic, with scene pictures, sounds and fonts missing; or a whole tree. A failing step stops
+// its table with the step's number, its row and what was on screen.
+//
+// The player needs no test framework: the play-through test and the placeholder tree's tour both
+// play the route through it.
 
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Variant.h"
 #include "Scripts/Math/Vector4QVL.h"
-#include "tests/Support/HeadlessTest.h"
 
 class Base2D;
 class BaseComponent;
@@ -62,6 +66,11 @@ class BaseGameScene;
 class BaseLevel;
 class InventoryManager;
 class InGameUIManager;
+
+namespace platform {
+class FrameLoop;
+class SceneTree;
+}  // namespace platform
 
 namespace playthrough {
 
@@ -130,15 +139,45 @@ Check CloseUpShut();
 // The objective window holds the objective of that title key; "" for none, its icon hidden.
 Check ObjectiveIs(const std::string& TitleKey);
 
-// The game under the player's hands. The fixture of the play-through tests.
-class Player : public testing_support::HeadlessTest {
+// Where the game under the player's hands keeps its files and finds its assets.
+struct PlayerSetup {
+  // The user data folder and the asset tree's folder; the caller makes and removes them.
+  std::string DataFolder;
+  std::string AssetFolder;
+  // Told each asset path the game asks for, before the game looks for it, so that a stand-in can
+  // be made then; may be empty.
+  std::function<void(std::string_view AssetPath)> OnAssetPath;
+  // Told at each frame once its nodes have processed, with the tree that steps; may be empty.
+  std::function<void(platform::SceneTree& Tree)> OnFrame;
+};
+
+// The default asset tree in Folder/assets: a stand-in for each interface picture the moment it is
+// first asked for, a clip for each cinematic; the user data in Folder/data. Both folders are made.
+PlayerSetup StandInSetup(const std::string& Folder);
+// The whole asset tree at TreeFolder, which is read and never written; the user data in
+// Folder/data, which is made.
+PlayerSetup WholeTreeSetup(const std::string& Folder, const std::string& TreeFolder);
+// The five cinematics as short clips of flat frames, so that films play, end and can be skipped.
+void WriteCinematicClips(const std::string& AssetFolder);
+
+// The game under the player's hands: a fresh tree from the start level on the fake clock. The
+// process-wide state it takes (user data and asset folders, the log's capture, the window's size,
+// the levels) is given back when it is destroyed; one player at a time.
+class Player {
  public:
   // How long an action waits for its target, and a check for its condition, in game seconds.
   static constexpr double ActionTimeout = 30.0;
   static constexpr double CheckTimeout = 10.0;
+  static constexpr double FrameDelta = 1.0 / 60.0;
 
-  // Plays the rows in order; the first step that fails stops the table and fails the test.
-  void Play(const std::string& TableName, const Walkthrough& Steps);
+  explicit Player(PlayerSetup Setup);
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // Plays the rows in order; the first step that fails stops the table. "" when every row held,
+  // else the step, its row, what went wrong and what was on screen.
+  std::string Play(const std::string& TableName, const Walkthrough& Steps);
 
   // From the start level through the home menu's Start and Go into the first scene.
   std::string StartNewGame();
@@ -154,6 +193,9 @@ class Player : public testing_support::HeadlessTest {
   std::vector<std::string> HeldItems() const;
   // Level, scene, open windows, the message line and the last log lines, for a failure.
   std::string DescribeScreen() const;
+  // Each log line of the whole play that names a picture, sound, video or font the asset tree
+  // lacks, once.
+  std::vector<std::string> MissingAssetLines();
 
   // Action helpers, each "" on success.
   std::string TapComponent(const std::string& ComponentID, platform::Vec2 Fraction = {0.5, 0.5});
@@ -170,17 +212,19 @@ class Player : public testing_support::HeadlessTest {
   std::string RestartFromSaves();
   std::string KeepSaves(const std::string& Name);
   std::string RestoreSaves(const std::string& Name);
-  void WaitSeconds(double Seconds) { StepSeconds(Seconds); }
-
- protected:
-  void SetUp() override;
-  void TearDown() override;
+  void WaitSeconds(double Seconds);
 
  private:
   struct Target {
     Base2D* Screen = nullptr;
     BaseComponent* Component = nullptr;
   };
+  platform::SceneTree& Tree() const { return *SceneTreeNode; }
+  void StepFrames(int Frames);
+  // Steps 1/60 s frames until the condition holds; false at the time-out.
+  bool StepUntil(const std::function<bool()>& Condition, double Timeout, double Delta = FrameDelta);
+  void Tap(platform::Vec2 Point);
+  void Drag(platform::Vec2 From, platform::Vec2 To);
   // The component under that ID in the first shown screen that has it.
   Target Find(const std::string& ComponentID) const;
   // Why the component cannot take a tap now; "" when it can.
@@ -190,24 +234,25 @@ class Player : public testing_support::HeadlessTest {
   // lies partly under the interface's buttons, at the nearest point that shows.
   platform::Vec2 TapPoint(const std::string& ComponentID, platform::Vec2 Fraction) const;
   std::vector<Vector4QVL> InterfaceButtonBoxes() const;
-  // Steps 1/60 s frames until the condition holds; false at the time-out.
-  bool StepUntil(const std::function<bool()>& Condition, double Timeout, double Delta = FrameDelta);
   std::vector<Base2D*> ShownScreens() const;
   std::string StartFromLogoToHome();
   int FindItemSlot(const std::string& ItemName) const;
   std::string ShowItem(const std::string& ItemName);
+  // Throws the whole tree away and builds a fresh one from the start level, as a restart of the
+  // game does; the user data folder stays.
   void StartTree();
   // A fresh tree from the start level, the home menu's Continue, into the stored scene.
   std::string StartAgainAndContinue();
+  // Moves the missing-asset lines of the log into MissingLines before the log is cleared.
+  void KeepMissingAssetLines();
 
-  // Copies of the user data folder by name, removed with the test.
+  PlayerSetup Setup;
+  std::unique_ptr<platform::SceneTree> SceneTreeNode;
+  std::unique_ptr<platform::FrameLoop> Frames;
+  // Copies of the user data folder by name, removed with the player.
   std::map<std::string, std::string> KeptFolders;
-  // Fails the test for each sound the route looked up in vain, once; before the log is cleared.
-  void ReportMissingSounds();
-
-  // The sounds come from the tree named by RANGER_PLAYTHROUGH_SOUNDS.
-  bool bPlaysWithSounds = false;
-  std::set<std::string> MissingSounds;
+  std::vector<std::string> MissingLines;
+  std::set<std::string> MissingSeen;
 };
 
 }  // namespace playthrough

@@ -12,7 +12,7 @@
 #include "Scripts/Scene/HomeScreen/RequestReviewUI.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
 #include "Scripts/Scene/InGameUI/ObjectiveUI.h"
-#include "tests/Playthrough/Walkthroughs.h"
+#include "tests/Playthrough/Route/Walkthroughs.h"
 
 namespace playthrough {
 

@@ -2,7 +2,7 @@
 
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Scene/InGameUI/PromptTooltipUI.h"
-#include "tests/Playthrough/Walkthroughs.h"
+#include "tests/Playthrough/Route/Walkthroughs.h"
 
 namespace playthrough {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "tests/Playthrough/Walkthroughs.h"
+#include "tests/Playthrough/Route/Walkthroughs.h"
 
 namespace playthrough {
 

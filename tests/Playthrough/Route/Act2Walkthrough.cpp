@@ -1,7 +1,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "tests/Playthrough/Walkthroughs.h"
+#include "tests/Playthrough/Route/Walkthroughs.h"
 
 namespace playthrough {
 
