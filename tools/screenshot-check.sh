@@ -49,23 +49,30 @@ fail() {
   exit 1
 }
 shot() { "$helper" shot "$work/$1.png" || fail "no screenshot of the display"; }
-share() { "$helper" share "$work/$1.png" "$tree/$2"; }
+# share SHOT PICTURE...: the share of the shot in the colour where the pictures lie one over another.
+share() {
+  local shot=$1 pictures=()
+  shift
+  for picture in "$@"; do pictures+=("$tree/$picture"); done
+  "$helper" share "$work/$shot.png" "${pictures[@]}"
+}
 at_least() { awk -v have="$1" -v want="$2" 'BEGIN { exit !(have >= want) }'; }
 click() {
   xdotool mousemove "$1" "$2"
   sleep 0.1
   xdotool click 1
 }
-# wait_for NAME PICTURE SHARE SECONDS: until a screenshot shows that much of the picture's colour.
+# wait_for NAME PICTURES SHARE SECONDS: until a screenshot shows that much of the pictures' colour
+# (PICTURES: one, or several lying one over another, lowest first, separated by spaces).
 wait_for() {
   local deadline=$((SECONDS + $4))
   while [ "$SECONDS" -le "$deadline" ]; do
     kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $1"
     shot "$1"
-    at_least "$(share "$1" "$2")" "$3" && return 0
+    at_least "$(share "$1" $2)" "$3" && return 0
     sleep 0.3
   done
-  fail "$1: $2 did not show within $4 s (last share $(share "$1" "$2"), wanted $3)"
+  fail "$1: $2 did not show within $4 s (last share $(share "$1" $2), wanted $3)"
 }
 
 # The layout the game gives this screen size, played headless on the same tree.
@@ -94,7 +101,10 @@ done
 echo "screenshot-check: game window: $found"
 echo "$found" | grep -q "${width}x${height}+0+0" || fail "the window does not cover the whole screen"
 
-wait_for home Assets/SceneAssets/HomeScene/homescreen_tree.png 0.05 20
+# The tree as it shows over the home screen's ground and its vignette: its placeholder lets them
+# show through.
+home=Assets/SceneAssets/HomeScene
+wait_for home "$home/homescreen.png $home/homescreen_vignette.png $home/homescreen_tree.png" 0.05 20
 sleep 2.5  # the menu fades in
 click "$start_x" "$start_y"
 sleep 1.2  # the start page fades in

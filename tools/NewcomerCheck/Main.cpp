@@ -2,8 +2,9 @@
 // in the real window.
 //   newcomer_check path TREE WIDTH HEIGHT       where to click and what to expect, from the game's own layout
 //   newcomer_check shot FILE.png                the X screen ($DISPLAY) as a PNG
-//   newcomer_check share SHOT.png PICTURE       the share of the shot showing the fill colour of a picture
-//                                               (.png) or of a clip's first frame (.ogv)
+//   newcomer_check share SHOT.png PICTURE...    the share of the shot showing the fill colour of a picture
+//                                               (.png) or of a clip's first frame (.ogv); of several, the
+//                                               colour where each lies over the ones before it
 //   newcomer_check changed BEFORE.png AFTER.png LEFT TOP RIGHT BOTTOM
 //                                               the share of the box that differs between two shots
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Display/Image/Image.h"
 #include "Platform/Display/Video/TheoraStream.h"
@@ -25,11 +27,12 @@ using namespace NewcomerCheck;
 
 // Screens scale and blend pictures: a fill is still within a few steps of its colour.
 constexpr int FillTolerance = 10;
-// A message plate fading in over a location changes its box by more than this.
-constexpr int ChangeTolerance = 24;
+// A message plate fading in over a location changes its box by more than this, though it lets the
+// location show through.
+constexpr int ChangeTolerance = 10;
 
 int Usage() {
-  std::fprintf(stderr, "usage: newcomer_check path TREE WIDTH HEIGHT | shot FILE | share SHOT PICTURE | "
+  std::fprintf(stderr, "usage: newcomer_check path TREE WIDTH HEIGHT | shot FILE | share SHOT PICTURE... | "
                        "changed BEFORE AFTER LEFT TOP RIGHT BOTTOM\n");
   return 2;
 }
@@ -79,11 +82,16 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (Command == "share" && argc == 4) {
+  if (Command == "share" && argc >= 4) {
     const auto Shot = Load(argv[2]);
-    const auto Picture = Load(argv[3]);
-    if (!Shot || !Picture) return 1;
-    std::printf("%.3f\n", ShareOfColour(*Shot, MostCommonColour(*Picture), FillTolerance, WholeOf(*Shot)));
+    if (!Shot) return 1;
+    std::vector<Fill> Stack;
+    for (int Argument = 3; Argument < argc; ++Argument) {
+      const auto Picture = Load(argv[Argument]);
+      if (!Picture) return 1;
+      Stack.push_back(MostCommonFill(*Picture));
+    }
+    std::printf("%.3f\n", ShareOfColour(*Shot, StackedColour(Stack), FillTolerance, WholeOf(*Shot)));
     return 0;
   }
   if (Command == "changed" && argc == 8) {

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -83,17 +84,34 @@ std::optional<platform::Image> ScreenshotOfDisplay() {
   return Shot;
 }
 
-Colour MostCommonColour(const platform::Image& Picture) {
-  std::map<Colour, long> Counts;
+Fill MostCommonFill(const platform::Image& Picture) {
+  std::map<std::array<uint8_t, 4>, long> Counts;
   for (int Y = 0; Y < Picture.Height; ++Y) {
     for (int X = 0; X < Picture.Width; ++X) {
       const uint8_t* Pixel = Picture.PixelAt(X, Y);
-      ++Counts[{Pixel[0], Pixel[1], Pixel[2]}];
+      ++Counts[{Pixel[0], Pixel[1], Pixel[2], Pixel[3]}];
     }
   }
   const auto Most = std::max_element(Counts.begin(), Counts.end(),
                                      [](const auto& A, const auto& B) { return A.second < B.second; });
-  return Most == Counts.end() ? Colour{} : Most->first;
+  if (Most == Counts.end()) return {};
+  const auto& [R, G, B, A] = Most->first;
+  return {{R, G, B}, A};
+}
+
+Colour StackedColour(const std::vector<Fill>& Fills) {
+  std::array<double, 3> Shown{0.0, 0.0, 0.0};
+  for (const Fill& Each : Fills) {
+    const double Share = Each.Alpha / 255.0;
+    for (size_t Channel = 0; Channel < 3; ++Channel) {
+      Shown[Channel] = Each.Rgb[Channel] * Share + Shown[Channel] * (1.0 - Share);
+    }
+  }
+  Colour Result{};
+  for (size_t Channel = 0; Channel < 3; ++Channel) {
+    Result[Channel] = static_cast<uint8_t>(std::lround(std::clamp(Shown[Channel], 0.0, 255.0)));
+  }
+  return Result;
 }
 
 double ShareOfColour(const platform::Image& Shot, const Colour& Wanted, int Tolerance, const ScreenBox& Box) {

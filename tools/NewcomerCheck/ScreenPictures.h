@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Platform/Display/Image/Image.h"
 
@@ -19,8 +20,17 @@ struct ScreenBox {
 // The screen of $DISPLAY, read with XGetImage (libX11 is looked up at run time, as SDL does).
 std::optional<platform::Image> ScreenshotOfDisplay();
 
-// The colour most pixels of a picture have: a placeholder's fill.
-Colour MostCommonColour(const platform::Image& Picture);
+// The colour and alpha most pixels of a picture have: a placeholder's fill.
+struct Fill {
+  Colour Rgb{};
+  uint8_t Alpha = 255;
+  bool operator==(const Fill&) const = default;
+};
+Fill MostCommonFill(const platform::Image& Picture);
+
+// The colour the screen shows where fills lie over one another, the first lowest, each laid over
+// the ones before by its alpha (a see-through placeholder shows what lies beneath); over black.
+Colour StackedColour(const std::vector<Fill>& Fills);
 
 // The share of the box's pixels within Tolerance of the colour in every channel.
 double ShareOfColour(const platform::Image& Shot, const Colour& Wanted, int Tolerance, const ScreenBox& Box);

@@ -34,6 +34,7 @@ bool IsBasePicture(std::string_view AssetPath) {
 
 PictureKind KindOf(std::string_view AssetPath, const TourRecord& Record) {
   if (AssetPath.starts_with("Assets/UI/Shaders/")) return PictureKind::ShaderData;
+  if (AssetPath.starts_with("Assets/LUT/")) return PictureKind::ColourTable;
   if (AssetPath.starts_with("Assets/UI/InGame/Items/")) return PictureKind::Item;
   if (const int Scene = SceneOfFolder(AssetPath); Scene > 0) {
     const auto Found = Record.SceneKinds.find(Scene);
@@ -59,6 +60,12 @@ PictureOrder OrderFor(const std::string& AssetPath, const TourRecord& Record) {
   PictureOrder Order;
   Order.AssetPath = AssetPath;
   Order.Kind = KindOf(AssetPath, Record);
+  if (Order.Kind == PictureKind::ColourTable) {
+    Order.Cover = Opacity::Solid;
+    Order.FrameWidth = ColourTableSide * ColourTableSide;
+    Order.FrameHeight = ColourTableSide;
+    return Order;
+  }
   double FrameWidth = IsBackdrop(AssetPath) ? TourWindowWidth : UnseenSide;
   double FrameHeight = IsBackdrop(AssetPath) ? TourWindowHeight : UnseenSide;
   if (const auto Drawn = Record.DrawnPictures.find(AssetPath); Drawn != Record.DrawnPictures.end()) {
@@ -67,11 +74,17 @@ PictureOrder OrderFor(const std::string& AssetPath, const TourRecord& Record) {
     FrameHeight = Use.FrameHeight;
     Order.HFrames = std::max(1, Use.HFrames);
     Order.VFrames = std::max(1, Use.VFrames);
-    // A layer over a screen's ground (a vignette, a light, an object drawn on a canvas of the
-    // screen's size) shows what lies below.
-    Order.bTranslucent = Order.Kind != PictureKind::ShaderData && !IsBasePicture(AssetPath) &&
-                         !Record.GroundPictures.contains(AssetPath) && FrameWidth * Order.HFrames >= CoversWindowShare * TourWindowWidth &&
-                         FrameHeight * Order.VFrames >= CoversWindowShare * TourWindowHeight;
+  }
+  // Everything but a screen's ground is drawn over something that must show: a frame over its
+  // slots, a lower layer over a pin. A layer over the whole screen (a vignette, a light, an object
+  // drawn on a canvas of the screen's size) is fainter still.
+  const bool bCoversWindow = Record.DrawnPictures.contains(AssetPath) &&
+                             FrameWidth * Order.HFrames >= CoversWindowShare * TourWindowWidth &&
+                             FrameHeight * Order.VFrames >= CoversWindowShare * TourWindowHeight;
+  if (Order.Kind == PictureKind::ShaderData || IsBasePicture(AssetPath) || Record.GroundPictures.contains(AssetPath)) {
+    Order.Cover = Opacity::Solid;
+  } else {
+    Order.Cover = bCoversWindow ? Opacity::Veil : Opacity::SeeThrough;
   }
   // Large pictures are written smaller, in shape: they are drawn enlarged, and their names are
   // large enough to read that way.

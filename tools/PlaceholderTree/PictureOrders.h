@@ -7,9 +7,9 @@
 
 namespace PlaceholderTree {
 
-// What to draw for a picture the tour met: its kind from where it lives, and the size the game
-// draws it at (a sheet keeps its grid); a picture never seen drawn gets the screen's size when
-// it is a backdrop, else a square.
+// What to draw for a picture the tour met: its kind from where it lives, the size the game draws
+// it at (a sheet keeps its grid; a picture never seen drawn gets the screen's size when it is a
+// backdrop, else a square), and how much of what lies beneath it shows through.
 PictureOrder OrderFor(const std::string& AssetPath, const TourRecord& Record);
 
 }  // namespace PlaceholderTree

@@ -14,7 +14,10 @@ using Box = PixelBox;
 
 constexpr int LeastLabelSize = 9;
 constexpr int MostLabelSize = 80;
-constexpr uint8_t TranslucentAlpha = 80;
+// What lies beneath shows through a layer's inside at about half strength, through a veil at
+// about two thirds.
+constexpr uint8_t SeeThroughAlpha = 128;
+constexpr uint8_t VeilAlpha = 80;
 // An interface picture this tall or taller may carry the interface's own text.
 constexpr int PanelHeight = 100;
 
@@ -47,7 +50,8 @@ Family FamilyOf(PictureKind Kind) {
     case PictureKind::CloseUp: return {276.0, 0.35, 0.40};
     case PictureKind::Item: return {30.0, 0.75, 0.46};
     case PictureKind::Interface: return {188.0, 0.15, 0.42};
-    case PictureKind::ShaderData: break;
+    case PictureKind::ShaderData:
+    case PictureKind::ColourTable: break;
   }
   return {0.0, 0.0, 1.0};
 }
@@ -134,7 +138,7 @@ Box NameBox(const PictureOrder& Order, const Box& Inner) {
   if (Order.Kind == PictureKind::Background) {
     return {Inner.X, Inner.Y + Inner.Height * 2 / 5, Inner.Width, Inner.Height / 5};
   }
-  if (Order.bTranslucent) {
+  if (Order.Cover == Opacity::Veil) {
     const uint32_t Place = StableHash(Order.AssetPath) % 12;
     const int Width = Inner.Width / 3, Height = Inner.Height / 10;
     return {Inner.X + static_cast<int>(Place % 3) * Width,
@@ -146,12 +150,37 @@ Box NameBox(const PictureOrder& Order, const Box& Inner) {
   return Inner;
 }
 
+uint8_t InsideAlpha(Opacity Cover) {
+  switch (Cover) {
+    case Opacity::Solid: return 255;
+    case Opacity::SeeThrough: return SeeThroughAlpha;
+    case Opacity::Veil: return VeilAlpha;
+  }
+  return 255;
+}
+
+// Each tile's blue is its place in the row; red grows across it and green down it.
+Image IdentityColourTable() {
+  constexpr int Side = ColourTableSide;
+  Image Table(Side * Side, Side);
+  for (int Y = 0; Y < Side; ++Y) {
+    for (int X = 0; X < Side * Side; ++X) {
+      uint8_t* Pixel = Table.PixelAt(X, Y);
+      Pixel[0] = Byte((X % Side) / (Side - 1.0));
+      Pixel[1] = Byte(Y / (Side - 1.0));
+      Pixel[2] = Byte((X / Side) / (Side - 1.0));
+      Pixel[3] = 255;
+    }
+  }
+  return Table;
+}
+
 void DrawCell(Image& Picture, const PictureOrder& Order, const Box& Cell, int Index, const LabelFont& Font) {
   const bool bSheet = Order.HFrames * Order.VFrames > 1;
   Rgb Colour = FillColour(Order.Kind, Order.AssetPath);
   // Neighbouring cells of a sheet differ in shade, so the grid reads at a glance.
   if (bSheet && (Index + Index / Order.HFrames) % 2 == 1) Colour = {Colour.R * 0.85, Colour.G * 0.85, Colour.B * 0.85};
-  Fill(Picture, Cell, Colour, Order.bTranslucent ? TranslucentAlpha : 255);
+  Fill(Picture, Cell, Colour, InsideAlpha(Order.Cover));
   const int Thickness = std::clamp(std::min(Cell.Width, Cell.Height) / 48, 1, 8);
   Outline(Picture, Cell, Thickness, {Colour.R * 0.4, Colour.G * 0.4, Colour.B * 0.4});
   const Box Inner = Inset(Cell, Thickness + std::max(1, std::min(Cell.Width, Cell.Height) / 40));
@@ -196,6 +225,7 @@ std::string StemOf(std::string_view AssetPath) {
 }
 
 Image DrawPicture(const PictureOrder& Order, const LabelFont& Font) {
+  if (Order.Kind == PictureKind::ColourTable) return IdentityColourTable();
   const int Columns = std::max(1, Order.HFrames), Rows = std::max(1, Order.VFrames);
   const int CellWidth = std::max(1, Order.FrameWidth), CellHeight = std::max(1, Order.FrameHeight);
   Image Picture(CellWidth * Columns, CellHeight * Rows);

@@ -12,7 +12,9 @@
 #include "tools/PlaceholderTree/PictureLabel.h"
 
 // Placeholder pictures: a frame in a colour of its kind's family, holding the picture's own name;
-// a sprite sheet keeps its grid and shows each cell's index. Nothing else is drawn: no art.
+// a sprite sheet keeps its grid and shows each cell's index. A picture drawn over others lets them
+// show through its inside, as the real art shows what lies around its shapes. Nothing else is
+// drawn: no art.
 namespace PlaceholderTree {
 
 enum class PictureKind {
@@ -22,7 +24,20 @@ enum class PictureKind {
   Item,            // inventory items
   Interface,       // icons, windows, the logo and the credits
   ShaderData,      // read by a shader, not shown as a picture: plain white
+  ColourTable,     // a shader's colour grading table: the table that leaves colours as they are
 };
+
+// How much of what lies beneath a picture shows through it. Its border and its name never let
+// anything through, so it reads wherever it lies and however it is tinted.
+enum class Opacity {
+  Solid,       // a screen's ground: nothing lies beneath
+  SeeThrough,  // drawn over something: the layers below show through its inside
+  Veil,        // laid over the whole screen (a vignette, a light): faint, its name out of the way
+};
+
+// A colour table's side n: n x n x n colours in n tiles of n x n side by side, red across a tile,
+// green down it, blue from tile to tile.
+inline constexpr int ColourTableSide = 16;
 
 struct PictureOrder {
   std::string AssetPath;
@@ -31,8 +46,7 @@ struct PictureOrder {
   int FrameHeight = 256;
   int HFrames = 1;
   int VFrames = 1;
-  // Laid over the whole screen (a vignette, a light): see-through, so what lies below shows.
-  bool bTranslucent = false;
+  Opacity Cover = Opacity::SeeThrough;
 };
 
 // The installed font the names are drawn in, shared by the writing threads one at a time.

@@ -30,13 +30,23 @@ void Paint(platform::Image& Picture, const ScreenBox& Box, Colour Fill) {
 TEST(ScreenPicturesTest, APlaceholdersFillIsItsMostCommonColourAndIsFoundWithinTheTolerance) {
   platform::Image Picture = Filled(10, 10, {60, 90, 140});
   Paint(Picture, {0, 0, 10, 3}, {250, 250, 250});
-  EXPECT_EQ(MostCommonColour(Picture), (Colour{60, 90, 140}));
+  EXPECT_EQ(MostCommonFill(Picture), (Fill{{60, 90, 140}, 255}));
 
   platform::Image Shot = Filled(10, 10, {0, 0, 0});
   Paint(Shot, {0, 0, 5, 10}, {66, 84, 140});
   EXPECT_DOUBLE_EQ(ShareOfColour(Shot, {60, 90, 140}, 10, WholeOf(Shot)), 0.5);
   EXPECT_DOUBLE_EQ(ShareOfColour(Shot, {60, 90, 140}, 5, WholeOf(Shot)), 0.0);
   EXPECT_DOUBLE_EQ(ShareOfColour(Shot, {60, 90, 140}, 10, {0, 0, 5, 5}), 1.0);
+}
+
+// A see-through placeholder over a ground shows neither its own fill nor the ground's.
+TEST(ScreenPicturesTest, StackedFillsShowEachLaidOverTheOnesBeneathByItsAlpha) {
+  const Fill Ground{{60, 90, 140}, 255}, Layer{{200, 40, 40}, 128}, Veil{{0, 0, 0}, 51};
+  EXPECT_EQ(StackedColour({Ground}), (Colour{60, 90, 140}));
+  EXPECT_EQ(StackedColour({Ground, Layer}), (Colour{130, 65, 90}));
+  EXPECT_EQ(StackedColour({Ground, Layer, Veil}), (Colour{104, 52, 72}));
+  EXPECT_EQ(StackedColour({Layer}), (Colour{100, 20, 20})) << "over black";
+  EXPECT_EQ(StackedColour({}), (Colour{0, 0, 0}));
 }
 
 TEST(ScreenPicturesTest, TheChangedShareCountsOnlyTheBoxAndShotsOfOtherSizesDifferWhole) {

@@ -69,17 +69,39 @@ TEST(PictureOrdersTest, LargePicturesAreWrittenSmallerInShapeAndUnseenOnesGetADe
   EXPECT_EQ(UnseenIcon.FrameHeight, 256);
 }
 
-TEST(PictureOrdersTest, OnlyALayerOverAScreensGroundIsSeeThrough) {
+TEST(PictureOrdersTest, OnlyAScreensGroundIsSolidAndALayerOverTheWholeScreenIsAVeil) {
   TourRecord Record = RecordWithCloseUp136();
+  Record.DrawnPictures["Assets/SceneAssets/HomeScene/homescreen.png"] = {1920.0, 1080.0, 1, 1};
   Record.DrawnPictures["Assets/SceneAssets/HomeScene/homescreen_vignette.png"] = {1920.0, 1080.0, 1, 1};
+  Record.DrawnPictures["Assets/SceneAssets/HomeScene/homescreen_tree.png"] = {720.0, 810.0, 1, 1};
   Record.DrawnPictures["Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png"] = {1920.0, 1080.0, 1, 1};
   Record.GroundPictures.insert("Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png");
-  EXPECT_FALSE(OrderFor("Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png", Record).bTranslucent);
-  Record.DrawnPictures["Assets/SceneAssets/HomeScene/homescreen.png"] = {1920.0, 1080.0, 1, 1};
-  Record.DrawnPictures["Assets/SceneAssets/HomeScene/homescreen_tree.png"] = {720.0, 810.0, 1, 1};
-  EXPECT_TRUE(OrderFor("Assets/SceneAssets/HomeScene/homescreen_vignette.png", Record).bTranslucent);
-  EXPECT_FALSE(OrderFor("Assets/SceneAssets/HomeScene/homescreen.png", Record).bTranslucent);
-  EXPECT_FALSE(OrderFor("Assets/SceneAssets/HomeScene/homescreen_tree.png", Record).bTranslucent);
+  Record.DrawnPictures["Assets/UI/InGame/Combine/combine_base_main.png"] = {1070.0, 638.0, 1, 1};
+  struct Case {
+    const char* Path;
+    Opacity Cover;
+  };
+  for (const Case& Each : {
+           Case{"Assets/SceneAssets/HomeScene/homescreen.png", Opacity::Solid},
+           Case{"Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png", Opacity::Solid},
+           // A base picture is a ground even where the tour never saw it drawn.
+           Case{"Assets/SceneAssets/InGameScene/Scene136/scene136.png", Opacity::Solid},
+           Case{"Assets/SceneAssets/HomeScene/homescreen_vignette.png", Opacity::Veil},
+           Case{"Assets/SceneAssets/HomeScene/homescreen_tree.png", Opacity::SeeThrough},
+           Case{"Assets/UI/InGame/Combine/combine_base_main.png", Opacity::SeeThrough},
+           Case{"Assets/SceneAssets/InGameScene/Scene136/scene136_dial1_sheet.png", Opacity::SeeThrough},
+           Case{"Assets/UI/InGame/Items/item_hairpin.png", Opacity::SeeThrough},
+           Case{"Assets/UI/Shaders/white_image.png", Opacity::Solid},
+       }) {
+    EXPECT_EQ(OrderFor(Each.Path, Record).Cover, Each.Cover) << Each.Path;
+  }
+}
+
+TEST(PictureOrdersTest, AColourTableIsATableOfItsOwnSizeWhereverItIsUsed) {
+  const PictureOrder Table = OrderFor("Assets/LUT/AlbumPhotoLUT.png", RecordWithCloseUp136());
+  EXPECT_EQ(Table.Kind, PictureKind::ColourTable);
+  EXPECT_EQ(Table.FrameWidth, ColourTableSide * ColourTableSide);
+  EXPECT_EQ(Table.FrameHeight, ColourTableSide);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
+
+#include "Platform/Core/Math.h"
 
 namespace placeholder_tests {
 namespace {
@@ -22,6 +26,15 @@ Pixel At(const platform::Image& Picture, int X, int Y) {
 }
 
 bool IsLight(const Pixel& P) { return P.R > 200 && P.G > 200 && P.B > 200; }
+
+// The pixel as the screen shows it over a ground of one colour, after the game's tint.
+Pixel Shown(const Pixel& Top, const Pixel& Ground, const platform::Color& Tint = {1.0, 1.0, 1.0, 1.0}) {
+  const double Alpha = Top.A / 255.0 * Tint.a;
+  const auto Mix = [Alpha](uint8_t Over, double Scale, uint8_t Under) {
+    return static_cast<uint8_t>(std::lround(Over * Scale * Alpha + Under * (1.0 - Alpha)));
+  };
+  return {Mix(Top.R, Tint.r, Ground.R), Mix(Top.G, Tint.g, Ground.G), Mix(Top.B, Tint.b, Ground.B), 255};
+}
 
 // The share of the box's pixels that show the light colour of the names.
 double LightShare(const platform::Image& Picture, int Left, int Top, int Right, int Bottom) {
@@ -44,7 +57,6 @@ TEST_F(PlaceholderPicturesTest, APictureIsItsKindsColourInsideAFrameWithItsNameI
   ASSERT_EQ(Item.Height, 120);
   const Pixel Fill = At(Item, 10, 10);
   const Pixel Frame = At(Item, 0, 0);
-  EXPECT_EQ(Fill.A, 255);
   EXPECT_GT(Fill.R, Fill.B) << "items are orange";
   EXPECT_LT(Frame.R, Fill.R) << "the frame is darker";
   EXPECT_GT(LightShare(Item, 0, 0, 200, 120), 0.02) << "the name is written";
@@ -66,17 +78,86 @@ TEST_F(PlaceholderPicturesTest, ASheetKeepsItsGridAndEachCellShowsItsIndex) {
     for (int Column = 0; Column < 3; ++Column) {
       const int Left = Column * 60, Top = Row * 80;
       EXPECT_LT(At(Sheet, Left, Top).R, At(Sheet, Left + 5, Top + 5).R) << "frame of cell " << Row * 3 + Column;
+      EXPECT_EQ(At(Sheet, Left, Top).A, 255) << "frame of cell " << Row * 3 + Column;
+      EXPECT_LT(At(Sheet, Left + 5, Top + 5).A, 255) << "inside of cell " << Row * 3 + Column;
       EXPECT_GT(LightShare(Sheet, Left, Top, Left + 60, Top + 44), 0.02) << "index of cell " << Row * 3 + Column;
     }
   }
 }
 
-TEST_F(PlaceholderPicturesTest, SeeThroughPicturesLetWhatLiesBelowShowAndShaderDataIsPlainWhite) {
-  const platform::Image Vignette = DrawPicture(
-      {"Assets/SceneAssets/HomeScene/homescreen_vignette.png", PictureKind::LocationObject, 320, 180, 1, 1, true}, Font);
-  EXPECT_LT(At(Vignette, 160, 60).A, 128);
-  EXPECT_EQ(At(Vignette, 0, 0).A, 255) << "its frame still shows where it lies";
+// A frame drawn over its slots, a lower layer over a pin: what lies beneath shows through the
+// inside, never through the border or the name.
+TEST_F(PlaceholderPicturesTest, WhatLiesBeneathShowsThroughTheInsideOfAllButAGround) {
+  const Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+  struct Case {
+    Opacity Cover;
+    int LeastRedShown, MostRedShown;
+  };
+  for (const Case& Each : {Case{Opacity::Solid, 0, 0}, Case{Opacity::SeeThrough, 80, 180}, Case{Opacity::Veil, 150, 220}}) {
+    PictureOrder Order{"Assets/UI/InGame/Combine/combine_base_main.png", PictureKind::Interface, 960, 540};
+    Order.Cover = Each.Cover;
+    const platform::Image Frame = DrawPicture(Order, Font);
+    // The red beneath, as far as it shows through the inside: between the border and the name.
+    const Pixel Inside = At(Frame, 12, 528);
+    const int RedShown = Shown(Inside, Red).R - Shown(Inside, Blue).R;
+    EXPECT_GE(RedShown, Each.LeastRedShown) << static_cast<int>(Each.Cover);
+    EXPECT_LE(RedShown, Each.MostRedShown) << static_cast<int>(Each.Cover);
+    EXPECT_EQ(At(Frame, 0, 0).A, 255) << "the border of " << static_cast<int>(Each.Cover);
+    // The letters' bodies let nothing through, only their smoothed edges do.
+    int OpaqueLetters = 0;
+    for (int Y = 0; Y < Frame.Height; ++Y) {
+      for (int X = 0; X < Frame.Width; ++X) OpaqueLetters += IsLight(At(Frame, X, Y)) && At(Frame, X, Y).A == 255;
+    }
+    EXPECT_GT(OpaqueLetters, 100) << "the name of " << static_cast<int>(Each.Cover);
+  }
+}
 
+// The home menu's back arrows are tinted black at 0.55: the name must still read against what
+// shows through the button.
+TEST_F(PlaceholderPicturesTest, ALayerTintedDarkStillShowsItsName) {
+  const platform::Image Arrow = DrawPicture({"Assets/UI/General/arrow_02.png", PictureKind::Interface, 240, 90}, Font);
+  const Pixel Label{200, 190, 170, 255};
+  const platform::Color DarkTint{0.0, 0.0, 0.0, 0.55};
+  std::vector<int> Name, Inside;
+  for (int Y = 10; Y < Arrow.Height - 10; ++Y) {
+    for (int X = 10; X < Arrow.Width - 10; ++X) {
+      const Pixel Each = At(Arrow, X, Y);
+      const Pixel OnScreen = Shown(Each, Label, DarkTint);
+      (IsLight(Each) ? Name : Inside).push_back(OnScreen.R + OnScreen.G + OnScreen.B);
+    }
+  }
+  ASSERT_FALSE(Name.empty());
+  const auto Mean = [](const std::vector<int>& Values) {
+    double Sum = 0;
+    for (const int Value : Values) Sum += Value;
+    return Sum / static_cast<double>(Values.size());
+  };
+  EXPECT_LT(Mean(Name), Mean(Inside) - 3 * 40) << "the letters are darker than the button around them";
+}
+
+// A shader reads a colour table, so white would grade every photo white: the placeholder table
+// gives back each colour it is asked for.
+TEST_F(PlaceholderPicturesTest, AColourTableLeavesColoursAsTheyAre) {
+  const platform::Image Table = DrawPicture({"Assets/LUT/AlbumPhotoLUT.png", PictureKind::ColourTable, 1, 1}, Font);
+  constexpr int Side = ColourTableSide;
+  ASSERT_EQ(Table.Width, Side * Side);
+  ASSERT_EQ(Table.Height, Side);
+  struct Step {
+    int Red, Green, Blue;  // 0 to Side - 1
+  };
+  for (const Step& Each : {Step{0, 0, 0}, Step{Side - 1, Side - 1, Side - 1}, Step{Side - 1, 0, 0}, Step{0, Side - 1, 0},
+                           Step{0, 0, Side - 1}, Step{3, 9, 12}}) {
+    // Where the shader looks: the blue's tile, the red across it, the green down it.
+    const Pixel Found = At(Table, Each.Blue * Side + Each.Red, Each.Green);
+    const auto Level = [](int StepOf) { return static_cast<uint8_t>(std::lround(StepOf * 255.0 / (Side - 1))); };
+    EXPECT_EQ(Found.R, Level(Each.Red));
+    EXPECT_EQ(Found.G, Level(Each.Green));
+    EXPECT_EQ(Found.B, Level(Each.Blue));
+    EXPECT_EQ(Found.A, 255);
+  }
+}
+
+TEST_F(PlaceholderPicturesTest, ShaderDataIsPlainWhite) {
   const platform::Image White = DrawPicture({"Assets/UI/Shaders/white_image.png", PictureKind::ShaderData, 16, 16}, Font);
   std::set<Pixel> Colours;
   for (int Y = 0; Y < White.Height; ++Y) {
