@@ -197,6 +197,10 @@ void BM_VideoFrame1080Gl(benchmark::State& state) {
   char label[64];
   std::snprintf(label, sizeof label, "budget %.1f ms: %s", BudgetMs, perFrameMs <= BudgetMs ? "met" : "MISSED");
   state.SetLabel(label);
+  // What a level change mid-playback waits for: the decode thread stopped and joined.
+  const double stopStart = bench::WallSeconds();
+  scene.Player->Stop();
+  state.counters["stop_us"] = (bench::WallSeconds() - stopStart) * 1e6;
 }
 BENCHMARK(BM_VideoFrame1080Gl)->UseManualTime()->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 

@@ -16,11 +16,11 @@ class VideoDecodeThread;
 // A rectangle that plays an Ogg Theora video stretched over its size. A loaded video waits for
 // Play; the playing position follows the frame time, so a slow machine shows fewer frames but
 // never runs the video slower. Each playback decodes on a worker thread of its own, ahead of the
-// frame due; the node shows the frame due at each step and joins its worker when it stops, ends
-// or goes. The end notice comes once when a video plays to its end; Stop
-// gives none. A file that could not be read or decoded plays as an empty video, so whatever waits
-// for its end goes on. Any sound in the file is ignored (the game plays its sound tracks
-// separately).
+// frame due; the node shows the frame due at each step and joins its worker when the playback
+// stops, ends or restarts and when the node goes. The end notice comes once when a video plays to
+// its end; Stop gives none. A file that could not be read or decoded plays as an empty video, so
+// whatever waits for its end goes on. Any sound in the file is ignored (the game plays its sound
+// tracks separately).
 class VideoRect : public Control {
  public:
   explicit VideoRect(std::string name = "VideoRect");
@@ -55,7 +55,6 @@ class VideoRect : public Control {
  private:
   void Restart();
   void ShowDue(int64_t due);
-  void EndPlayback();
 
   std::string Path;
   std::shared_ptr<const std::string> Bytes;

@@ -10,8 +10,8 @@
 namespace platform {
 
 // A decoded video picture as the decoder leaves it: a full-size luma plane and two chroma planes
-// (halved across, and down too for 4:2:0), BT.601 studio range. The planes belong to the decoder
-// and last until it decodes again. Drawing turns them into colours: the GL canvas in its shader,
+// (halved across, and down too for 4:2:0), BT.601 studio range. The planes belong to whoever
+// holds the picture: the decoder, until it decodes again, or a DecodedVideoFrame. Drawing turns them into colours: the GL canvas in its shader,
 // ToImage on the CPU (tests and the headless renderer).
 struct VideoPlanes {
   struct Plane {
