@@ -455,7 +455,8 @@ void Scene19::UpdateFixedState(int GemNum) {
 }
 
 void Scene19::MarkSolvedIfAllInPlace() {
-  if (!CheckIfSolved()) return;
+  // A lifted gem is judged where its release puts it.
+  if (IsAnyGemstoneLifted() || !CheckIfSolved()) return;
   bPuzzleIsComplete = true;
   if (InventoryManager* Store = InventoryManagerRef.Get()) Store->SetValueInMain(PuzzleKey, "solved");
 }
@@ -541,6 +542,7 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
   const int GemNum = DraggingGemstoneInt;
   if (bIsNormalDifficulty && WhichPiecesAreComplete[static_cast<size_t>(GemNum - 1)]) {
     AnimateMainLabel("INGAMETEXT_805", MessageTime);
+    if (EventID == DragEvent::End) DraggingGemstoneInt = -1;
     return;
   }
   ButtonRectDragComponent* Button = GetGemstoneButton(GemNum);
@@ -552,11 +554,7 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
     SetMaxTargetFPS();
     Button->RaiseComponent();
     ScaleGemstone(GemNum, DraggingScale);
-    if (EffectManager* Effects = EffectManagerRef.Get()) {
-      if (BaseComponent* Shadow = GetComponentByName(GemID(GemNum) + "_shadow")) {
-        Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), ShadowAlpha, DraggingScaleAnimTime);
-      }
-    }
+    FadeShadow(GemNum, ShadowAlpha);
     return;
   }
   if (EventID == DragEvent::Moved) {
@@ -565,7 +563,17 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
     SetPositionOfInvertedImageForGemstone(GemNum);
     return;
   }
-  if (EventID != DragEvent::End) return;
+  if (EventID == DragEvent::End) PutDownGemstone(GemNum);
+}
+
+bool Scene19::IsAnyGemstoneLifted() const {
+  // A press on a fixed gem only answers with a message; the gem stays down.
+  return DraggingGemstoneInt > 0 &&
+         !(bIsNormalDifficulty && WhichPiecesAreComplete[static_cast<size_t>(DraggingGemstoneInt - 1)]);
+}
+
+void Scene19::PutDownGemstone(int GemNum) {
+  DraggingGemstoneInt = -1;
   SetMinTargetFPS();
   ScaleGemstone(GemNum, 1.0);
   if (platform::SceneTree* Tree = GetTree()) {
@@ -573,16 +581,19 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
       if (!bSceneIsDeleted) PlaySound("sfx_item_placebook_01", 0.15, false, 0.0, 1.75);
     });
   }
-  if (EffectManager* Effects = EffectManagerRef.Get()) {
-    if (BaseComponent* Shadow = GetComponentByName(GemID(GemNum) + "_shadow")) {
-      Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), 0.0, DraggingScaleAnimTime);
-    }
-  }
+  FadeShadow(GemNum, 0.0);
   if (bIsNormalDifficulty) {
     UpdateFixedState(GemNum);
     MarkSolvedIfAllInPlace();
   }
-  DraggingGemstoneInt = -1;
+}
+
+void Scene19::FadeShadow(int GemNum, double Alpha) {
+  EffectManager* Effects = EffectManagerRef.Get();
+  BaseComponent* Shadow = GetComponentByName(GemID(GemNum) + "_shadow");
+  if (Effects != nullptr && Shadow != nullptr) {
+    Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), Alpha, DraggingScaleAnimTime);
+  }
 }
 
 // The hint
@@ -600,6 +611,8 @@ void Scene19::SolvePuzzle() {
     ButtonRectDragComponent* Button = GetGemstoneButton(GemNum);
     AnimationManager* Animations = AnimationManagerRef.Get();
     if (Button == nullptr || Animations == nullptr) return;
+    // A gem in the player's fingers is put down first, as its release would, and glides from there.
+    if (GemNum == DraggingGemstoneInt) PutDownGemstone(GemNum);
     bIsAnimatingGemstonesForHint = true;
     GemstoneMovingNum = GemNum;
     Animations->MoveNodeToXY(Ref<Base2D>(this), Ref<BaseComponent>(Button), GetSolutionXY(GemNum), HintGlideTime, true,

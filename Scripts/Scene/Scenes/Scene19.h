@@ -98,6 +98,11 @@ class Scene19 : public BasePuzzleGameScene {
   // Normal difficulty: the gem is fixed when within the fixing tolerance, else loose.
   void UpdateFixedState(int GemNum);
   void MarkSolvedIfAllInPlace();
+  // A gem is in the player's fingers (enlarged, its shadow shown) until its drag ends.
+  bool IsAnyGemstoneLifted() const;
+  // The end of a gem's drag: back to its size, shadow gone, fixed or loose where it lies.
+  void PutDownGemstone(int GemNum);
+  void FadeShadow(int GemNum, double Alpha);
   void SaveGemstoneLocation(int GemNum);
   void SaveAllGemstoneLocations();
   ButtonRectDragComponent* GetGemstoneButton(int GemNum) const;

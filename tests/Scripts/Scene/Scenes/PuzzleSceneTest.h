@@ -74,6 +74,27 @@ class PuzzleSceneTest : public scene_tests::SceneTest {
   platform::Vec2 CentreOfComponent(const std::string& ComponentID) const { return BoxOf(ComponentID).GetCenter(); }
 
   IconUI& Icons() const { return *Level().InGameUIManagerNode->IconUINode; }
+  // The icon bar lays its icons out along the inventory strip, which takes its size from its
+  // picture; before the level starts.
+  void AddIconBarPictures() { AddPicture("Assets/UI/InGame/Inventory/inventory_main.png", 20, 100); }
+  // The centre of an icon of the icon bar ("HintButton", "ResetIcon", ...), in window pixels.
+  platform::Vec2 IconCentre(const std::string& ComponentID) const {
+    const BaseComponent* Icon = Icons().GetComponentByName(ComponentID);
+    EXPECT_NE(Icon, nullptr) << ComponentID;
+    return Icon != nullptr ? Icon->GetComponentDimension().GetCenter() : platform::Vec2{};
+  }
+
+  // Two fingers: the first presses a control (an icon, a prompt's button), a second takes the
+  // piece at Piece and carries it to HeldAt, then the first lets the control go, which is when
+  // it acts. The piece is still held; the test lets it go with Release(HeldAt, 1).
+  void PressControlWhileHolding(platform::Vec2 Control, platform::Vec2 Piece, platform::Vec2 HeldAt) {
+    Press(Control, 0);
+    Press(Piece, 1);
+    StepFrames(1);
+    Move(HeldAt, 1);
+    StepFrames(1);
+    Release(Control, 0);
+  }
 
   int CurrentSceneNum() const { return Current() != nullptr ? Current()->SceneNum : -1; }
 };
