@@ -20,6 +20,7 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Math/Math.h"
 #include "Scripts/Scene/Scenes/PuzzleSaveValues.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Color;
 using platform::Log;
@@ -554,7 +555,7 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
     SetMaxTargetFPS();
     Button->RaiseComponent();
     ScaleGemstone(GemNum, DraggingScale);
-    FadeShadow(GemNum, ShadowAlpha);
+    room::FadeComponent(*this, GemID(GemNum) + "_shadow", ShadowAlpha, DraggingScaleAnimTime);
     return;
   }
   if (EventID == DragEvent::Moved) {
@@ -581,18 +582,10 @@ void Scene19::PutDownGemstone(int GemNum) {
       if (!bSceneIsDeleted) PlaySound("sfx_item_placebook_01", 0.15, false, 0.0, 1.75);
     });
   }
-  FadeShadow(GemNum, 0.0);
+  room::FadeComponent(*this, GemID(GemNum) + "_shadow", 0.0, DraggingScaleAnimTime);
   if (bIsNormalDifficulty) {
     UpdateFixedState(GemNum);
     MarkSolvedIfAllInPlace();
-  }
-}
-
-void Scene19::FadeShadow(int GemNum, double Alpha) {
-  EffectManager* Effects = EffectManagerRef.Get();
-  BaseComponent* Shadow = GetComponentByName(GemID(GemNum) + "_shadow");
-  if (Effects != nullptr && Shadow != nullptr) {
-    Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), Alpha, DraggingScaleAnimTime);
   }
 }
 
@@ -611,8 +604,12 @@ void Scene19::SolvePuzzle() {
     ButtonRectDragComponent* Button = GetGemstoneButton(GemNum);
     AnimationManager* Animations = AnimationManagerRef.Get();
     if (Button == nullptr || Animations == nullptr) return;
-    // A gem in the player's fingers is put down first, as its release would, and glides from there.
-    if (GemNum == DraggingGemstoneInt) PutDownGemstone(GemNum);
+    if (GemNum == DraggingGemstoneInt) {
+      // A gem in the player's fingers is put down first, as its release would, and glides from
+      // there; the finger no longer carries it.
+      Button->ResetAllDragData();
+      PutDownGemstone(GemNum);
+    }
     bIsAnimatingGemstonesForHint = true;
     GemstoneMovingNum = GemNum;
     Animations->MoveNodeToXY(Ref<Base2D>(this), Ref<BaseComponent>(Button), GetSolutionXY(GemNum), HintGlideTime, true,

@@ -102,7 +102,6 @@ class Scene19 : public BasePuzzleGameScene {
   bool IsAnyGemstoneLifted() const;
   // The end of a gem's drag: back to its size, shadow gone, fixed or loose where it lies.
   void PutDownGemstone(int GemNum);
-  void FadeShadow(int GemNum, double Alpha);
   void SaveGemstoneLocation(int GemNum);
   void SaveAllGemstoneLocations();
   ButtonRectDragComponent* GetGemstoneButton(int GemNum) const;

@@ -473,36 +473,37 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
   }
   ButtonRectDragComponent* Button = GetImageButton(ImageNum);
   if (Button == nullptr) return;
-  BaseComponent* Shadow = GetComponentByName(ComponentID + "_shadow");
-  AnimationManager* Animations = AnimationManagerRef.Get();
-  EffectManager* Effects = EffectManagerRef.Get();
   if (EventID == DragEvent::Start) {
+    LiftedImageNum = ImageNum;
     SetMaxTargetFPS();
     Button->RaiseComponent();
-    if (Animations != nullptr) {
+    if (AnimationManager* Animations = AnimationManagerRef.Get()) {
       Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {LiftScale, LiftScale}, LiftTime, true,
                             false, platform::TweenCurve::Quad);
     }
-    if (Effects != nullptr && Shadow != nullptr) {
-      Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), LiftShadowAlpha, LiftTime);
-    }
+    room::FadeComponent(*this, ImageID(ImageNum) + "_shadow", LiftShadowAlpha, LiftTime);
     PlaySound("sfx_puzzle_paper_02", 1.2 * SoundMult);
   } else if (EventID == DragEvent::Moved) {
     UpdateAllYarn();
-  } else if (EventID == DragEvent::End) {
-    SetMinTargetFPS();
-    PlayPuzzleSoundAfterDelay({"sfx_puzzle_paper_01", 0.75 * SoundMult, 1.0}, 0.1);
-    if (Animations != nullptr) {
-      Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {1.0, 1.0}, LiftTime, true, false,
-                            platform::TweenCurve::Quad);
-    }
-    if (Effects != nullptr && Shadow != nullptr) {
-      Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), 0.0, LiftTime);
-    }
-    if (!bIsNormalDifficulty) return;
-    if (CheckIfImageIsSolved(ImageNum, 0.5, true)) LockImageButton(ImageNum);
-    if (CheckIfSolved()) CompleteMap();
+  } else if (EventID == DragEvent::End && ImageNum == LiftedImageNum) {
+    PutDownImage(ImageNum);
   }
+}
+
+void Scene55::PutDownImage(int ImageNum) {
+  LiftedImageNum = 0;
+  SetMinTargetFPS();
+  PlayPuzzleSoundAfterDelay({"sfx_puzzle_paper_01", 0.75 * SoundMult, 1.0}, 0.1);
+  AnimationManager* Animations = AnimationManagerRef.Get();
+  ButtonRectDragComponent* Button = GetImageButton(ImageNum);
+  if (Animations != nullptr && Button != nullptr) {
+    Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {1.0, 1.0}, LiftTime, true, false,
+                          platform::TweenCurve::Quad);
+  }
+  room::FadeComponent(*this, ImageID(ImageNum) + "_shadow", 0.0, LiftTime);
+  if (!bIsNormalDifficulty) return;
+  if (CheckIfImageIsSolved(ImageNum, 0.5, true)) LockImageButton(ImageNum);
+  CompleteMapIfAllInPlace();
 }
 
 // Hints
@@ -521,6 +522,12 @@ void Scene55::SolvePuzzle() {
   ButtonRectDragComponent* Button = GetImageButton(ImageNum);
   AnimationManager* Animations = AnimationManagerRef.Get();
   if (Button == nullptr || Animations == nullptr) return;
+  if (ImageNum == LiftedImageNum) {
+    // A photo in the player's fingers is put down first, as its release would, and the finger
+    // no longer carries it.
+    Button->ResetAllDragData();
+    PutDownImage(ImageNum);
+  }
   SetMaxTargetFPS();
   if (ImageNum == NumImages) {
     AnimateMainLabel("INGAMETEXT_777", RemarkTime);
@@ -558,7 +565,12 @@ void Scene55::EndHintMove() {
   bIsAnimatingPictureForHint = false;
   if (CheckIfImageIsSolved(HintImage, 0.5, true)) LockImageButton(HintImage);
   HintImage = 0;
-  if (bIsNormalDifficulty && CheckIfSolved()) CompleteMap();
+  if (bIsNormalDifficulty) CompleteMapIfAllInPlace();
+}
+
+void Scene55::CompleteMapIfAllInPlace() {
+  // A lifted photo is judged where its release puts it.
+  if (LiftedImageNum == 0 && CheckIfSolved()) CompleteMap();
 }
 
 // Saving

@@ -74,6 +74,8 @@ class Scene55 : public PuzzleScreenFrame {
   bool bIsMapComplete = false;
   bool bIsNormalDifficulty = true;
   bool bIsAnimatingPictureForHint = false;
+  // The photo in the player's fingers, 0 when none.
+  int LiftedImageNum = 0;
   bool bShouldProcess = false;
   bool bIsAndroidDevice = false;
   bool bUseLowQualityMode = false;
@@ -95,6 +97,9 @@ class Scene55 : public PuzzleScreenFrame {
   void LockImageButton(int ImageNum);
   void LockAllButtons();
   void CompleteMap();
+  void CompleteMapIfAllInPlace();
+  // The end of a photo's drag: back to its size without its shadow, locked where it may.
+  void PutDownImage(int ImageNum);
   void EndHintMove();
   void WriteSavedPlaces();
   ButtonRectDragComponent* GetImageButton(int ImageNum) const;
