@@ -488,7 +488,8 @@ void Scene24::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
 }
 
 void Scene24::ArmSolvedLockIfClosed() {
-  if (bPuzzleIsComplete) bHasReleasedOnSolve = true;
+  // The board locks once a piece has come to rest; a held piece's release still has to land it.
+  if (bPuzzleIsComplete && WhichPieceIsDragging == -1) bHasReleasedOnSolve = true;
 }
 
 // The current
@@ -587,6 +588,8 @@ void Scene24::SolvePuzzle() {
       Log::Line("ERROR: Is already animating circle button position");
       return;
     }
+    // As while it flies, a piece in the player's fingers is not moved: the hint waits for its release.
+    if (Piece == WhichPieceIsDragging) return;
     FlyPieceToStop(Piece, Solved, false);
     return;
   }
