@@ -290,16 +290,16 @@ TEST_F(CircuitPuzzleTest, APieceHeldThroughAHintRestsOnAStopOnceLetGo) {
     if (Each.bHintFirst) {
       Tap(IconCentre("HintButton"));
       StepSeconds(0.2);
-      Press(Held, 1);
-      Move(HeldAt, 1);
+      Press(Held);
+      Move(HeldAt);
       StepSeconds(1.5);
     } else {
       // Let go while the piece is still on its way.
-      PressControlWhileHolding(IconCentre("HintButton"), Held, HeldAt);
+      HoldPieceWhilePressing(Held, HeldAt, IconCentre("HintButton"));
       StepSeconds(0.2);
-      Move(HeldAt + Vec2{40.0, 0.0}, 1);
+      Move(HeldAt + Vec2{40.0, 0.0});
     }
-    Release(HeldAt + Vec2{40.0, 0.0}, 1);
+    Release(HeldAt + Vec2{40.0, 0.0});
     StepSeconds(1.5);
 
     EXPECT_EQ(Circuit->WhichPieceIsDragging, -1) << Each.What;

@@ -211,14 +211,14 @@ TEST_F(GemstonePuzzleTest, AGemHeldThroughAHintIsPutDownOnceAndTheBoxTakesTheNex
     const char* What;
     std::map<int, Vec2> Off;  // gems away from their points; the rest sit on them
     int Held;
-    std::function<void(Vec2 Held, Vec2 HeldAt)> Play;  // ends with finger 1 holding the gem at HeldAt
+    std::function<void(Vec2 Held, Vec2 HeldAt)> Play;  // ends with the gem held at HeldAt
     bool bSolves;
   };
   const Case Cases[] = {
       {"the gem the hint glides, held by a second finger",
        {{2, {-150.0, 0.0}}, {5, {150.0, 0.0}}},
        2,
-       [this](Vec2 Held, Vec2 HeldAt) { PressControlWhileHolding(IconCentre("HintButton"), Held, HeldAt); },
+       [this](Vec2 Held, Vec2 HeldAt) { HoldPieceWhilePressing(Held, HeldAt, IconCentre("HintButton")); },
        false},
       {"a gem near its point held while the glide completes the box",
        {{1, {0.0, -150.0}}, {6, {0.6 * Unit, 0.0}}},
@@ -226,8 +226,8 @@ TEST_F(GemstonePuzzleTest, AGemHeldThroughAHintIsPutDownOnceAndTheBoxTakesTheNex
        [this](Vec2 Held, Vec2 HeldAt) {
          Tap(IconCentre("HintButton"));
          StepFrames(2);
-         Press(Held, 1);
-         Move(HeldAt, 1);
+         Press(Held);
+         Move(HeldAt);
          StepSeconds(1.2);
        },
        true},
@@ -241,7 +241,7 @@ TEST_F(GemstonePuzzleTest, AGemHeldThroughAHintIsPutDownOnceAndTheBoxTakesTheNex
     const Vec2 HeldAt = CentreOfGem(Each.Held) + Vec2{0.0, 5.0};
     Each.Play(CentreOfGem(Each.Held), HeldAt);
     StepFrames(2);
-    Release(HeldAt, 1);
+    Release(HeldAt);
     StepSeconds(1.2);
 
     EXPECT_EQ(Box->DraggingGemstoneInt, -1) << Each.What;
@@ -274,13 +274,13 @@ TEST_F(GemstonePuzzleTest, AHeldGemThatTheHintPicksGlidesHomeFromUnderTheFinger)
   Scene19* Box = Enter();
   ASSERT_NE(Box, nullptr);
   const Vec2 HeldAt = CentreOfGem(2) + Vec2{0.0, 20.0};
-  PressControlWhileHolding(IconCentre("HintButton"), CentreOfGem(2), HeldAt);
+  HoldPieceWhilePressing(CentreOfGem(2), HeldAt, IconCentre("HintButton"));
   EXPECT_EQ(Box->GemstoneMovingNum, 2);
   EXPECT_EQ(Box->DraggingGemstoneInt, -1) << "the gem left the finger";
-  Move(HeldAt + Vec2{-60.0, 0.0}, 1);
+  Move(HeldAt + Vec2{-60.0, 0.0});
   StepSeconds(1.2);
-  Move(HeldAt + Vec2{-90.0, 0.0}, 1);
-  Release(HeldAt + Vec2{-90.0, 0.0}, 1);
+  Move(HeldAt + Vec2{-90.0, 0.0});
+  Release(HeldAt + Vec2{-90.0, 0.0});
   EXPECT_LT(CentreOfGem(2).DistanceTo(SolutionXY(2)), Pixel);
   EXPECT_TRUE(Box->WhichPiecesAreComplete[1]);
   EXPECT_TRUE(Box->bPuzzleIsComplete);

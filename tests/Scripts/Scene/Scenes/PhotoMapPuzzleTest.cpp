@@ -232,7 +232,7 @@ TEST_F(PhotoMapPuzzleTest, APhotoHeldThroughAHintIsPutDownOnceAndTheMapTakesTheN
     const char* What;
     std::map<int, double> Off;  // shares of their radii that photos lie off their places
     int Held;
-    // Ends with finger 1 holding the photo; gives where.
+    // Ends with the photo held; gives where.
     std::function<Vec2(int Held)> Play;
     bool bCompletes;
   };
@@ -241,8 +241,8 @@ TEST_F(PhotoMapPuzzleTest, APhotoHeldThroughAHintIsPutDownOnceAndTheMapTakesTheN
     Tap(IconCentre("HintButton"));
     StepSeconds(0.3);
     const Vec2 HeldAt = Grab(Held) + Vec2{6.0, 0.0};
-    Press(Grab(Held), 1);
-    Move(HeldAt, 1);
+    Press(Grab(Held));
+    Move(HeldAt);
     StepSeconds(1.0);
     return HeldAt;
   };
@@ -252,7 +252,7 @@ TEST_F(PhotoMapPuzzleTest, APhotoHeldThroughAHintIsPutDownOnceAndTheMapTakesTheN
        5,
        [this, Grab](int Held) {
          const Vec2 HeldAt = Grab(Held) + Vec2{6.0, 0.0};
-         PressControlWhileHolding(IconCentre("HintButton"), Grab(Held), HeldAt);
+         HoldPieceWhilePressing(Grab(Held), HeldAt, IconCentre("HintButton"));
          return HeldAt;
        },
        false},
@@ -275,8 +275,8 @@ TEST_F(PhotoMapPuzzleTest, APhotoHeldThroughAHintIsPutDownOnceAndTheMapTakesTheN
     ASSERT_NE(Board, nullptr) << Each.What;
     const Vec2 HeldAt = Each.Play(Each.Held);
     StepFrames(2);
-    Move(HeldAt + Vec2{0.0, 10.0}, 1);
-    Release(HeldAt + Vec2{0.0, 10.0}, 1);
+    Move(HeldAt + Vec2{0.0, 10.0});
+    Release(HeldAt + Vec2{0.0, 10.0});
     StepSeconds(1.2);
 
     EXPECT_FALSE(Board->bIsAnimatingPictureForHint) << Each.What;

@@ -84,16 +84,17 @@ class PuzzleSceneTest : public scene_tests::SceneTest {
     return Icon != nullptr ? Icon->GetComponentDimension().GetCenter() : platform::Vec2{};
   }
 
-  // Two fingers: the first presses a control (an icon, a prompt's button), a second takes the
-  // piece at Piece and carries it to HeldAt, then the first lets the control go, which is when
-  // it acts. The piece is still held; the test lets it go with Release(HeldAt, 1).
-  void PressControlWhileHolding(platform::Vec2 Control, platform::Vec2 Piece, platform::Vec2 HeldAt) {
-    Press(Control, 0);
-    Press(Piece, 1);
+  // Two fingers: the first takes the piece at Piece and carries it to HeldAt, then a second one
+  // presses a control (an icon, a prompt's button) and lets it go, which is when it acts. The
+  // piece is still held; the test lets it go with Release(HeldAt). A control pressed first would
+  // not do: a pressed button of a prompt takes every other finger's press.
+  void HoldPieceWhilePressing(platform::Vec2 Piece, platform::Vec2 HeldAt, platform::Vec2 Control) {
+    Press(Piece);
     StepFrames(1);
-    Move(HeldAt, 1);
+    Move(HeldAt);
     StepFrames(1);
-    Release(Control, 0);
+    Press(Control, 1);
+    Release(Control, 1);
   }
 
   int CurrentSceneNum() const { return Current() != nullptr ? Current()->SceneNum : -1; }
