@@ -464,10 +464,14 @@ void Scene119::DragPiece(const std::string& ComponentID, const std::string& Even
     }
     if (Button->ComponentID != ComponentID) return;
     OnDragPieceEnd();
-    DraggingPieceButton = nullptr;
-    DraggingPieceNum = -1;
-    DraggingPieceType = -1;
+    ClearDragRecord();
   }
+}
+
+void Scene119::ClearDragRecord() {
+  DraggingPieceButton = nullptr;
+  DraggingPieceNum = -1;
+  DraggingPieceType = -1;
 }
 
 int Scene119::GetClosestPosition(Vec2 Corner, int PieceType) const {
@@ -611,9 +615,16 @@ void Scene119::ResetScene() {
 }
 
 void Scene119::SolvePuzzle() {
-  // A piece under a finger or on its way to a cell would end up where its recorded cell is not.
-  // An open can takes the skip again and repeats its completion.
-  if (IsPieceMoving()) return;
+  // A piece on its way to a cell would end up where its recorded cell is not. An open can takes
+  // the skip again and repeats its completion.
+  if (bLockPieces) return;
+  if (ButtonRectDragComponent* Held = DraggingPieceButton.Get()) {
+    // The skip takes a held piece from the finger: it is laid out on its solved cell with the rest.
+    Held->ResetAllDragData();
+    if (const int Dial = DialDrivenBy(DraggingPieceNum); Dial >= 0) ShouldUpdateDialRotations[Dial] = false;
+    ClearDragRecord();
+    SetMinTargetFPS();
+  }
   PiecePositions = SolvedCells;
   UpdateAllPositions();
   UpdateAllDialRotations(true);

@@ -17,6 +17,7 @@
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/InGameUI/IconUI.h"
+#include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
 #include "tests/Scripts/Scene/SceneTestFixture.h"
 
 namespace puzzle_tests {
@@ -95,6 +96,13 @@ class PuzzleSceneTest : public scene_tests::SceneTest {
     StepFrames(1);
     Press(Control, 1);
     Release(Control, 1);
+  }
+  // The puzzle-skip prompt's yes, tapped by a second finger once the hint icon's prompt is in.
+  void TapSkipPromptYes() {
+    StepSeconds(0.4);
+    const BaseComponent* Yes = Level().InGameUIManagerNode->PromptPuzzleSkipUINode->GetComponentByName("PromptButton1");
+    ASSERT_NE(Yes, nullptr);
+    Tap(Yes->GetComponentDimension().GetCenter(), 1);
   }
 
   int CurrentSceneNum() const { return Current() != nullptr ? Current()->SceneNum : -1; }
