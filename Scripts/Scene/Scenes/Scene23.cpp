@@ -102,17 +102,18 @@ void Scene23::LoadKeypad() {
 }
 
 void Scene23::TapButton(const std::string& ComponentID, const std::string& EventID, platform::Vec2 /*DelPos*/) {
-  if (bIsAnimating || !CanTakeInput()) return;
   const int Key = GetComponentNumber(ComponentID);
   if (Key < 1 || Key > NumKeys) {
     Log::Line("ERROR: " + ComponentID + " is not a key of " + GetName());
     return;
   }
+  // A key held down through a solve still comes up when it is let go, though it enters nothing.
+  if (EventID == DragEvent::End) ShowKeyPressed(Key, false);
+  if (bIsAnimating || !CanTakeInput()) return;
   if (EventID == DragEvent::Start) {
     ShowKeyPressed(Key, true);
     PlayPuzzleSound(KeyDownSound);
   } else if (EventID == DragEvent::End) {
-    ShowKeyPressed(Key, false);
     PlayPuzzleSound(KeyUpSound);
     OnTapEnd(ComponentID);
   }

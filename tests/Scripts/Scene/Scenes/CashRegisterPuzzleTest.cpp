@@ -141,6 +141,22 @@ TEST_F(CashRegisterPuzzleTest, AWrongOrShortEntryBlinksWhileEveryKeyAndSceneChan
   }
 }
 
+// A key held down while the hint's solve opens the register comes up when it is let go, though
+// it enters nothing.
+TEST_F(CashRegisterPuzzleTest, AKeyHeldThroughTheSolveComesUpOnItsRelease) {
+  Scene23* Register = Enter();
+  ASSERT_NE(Register, nullptr);
+  const Vec2 Key = CentreOfComponent("Button_2");
+  Send(InputEvent::Touch(InputKind::TouchPress, Key, 0));
+  ASSERT_EQ(AlphaOf("Button_2_pressed"), 1.0);
+  Scenes().CallSolvePuzzleOnCurrentScene();
+  Send(InputEvent::Touch(InputKind::TouchRelease, Key, 0));
+  EXPECT_TRUE(Register->bPuzzleIsComplete);
+  EXPECT_EQ(AlphaOf("Button_2_pressed"), 0.0);
+  EXPECT_EQ(AlphaOf("Button_2_unpressed"), 1.0);
+  EXPECT_TRUE(Register->ButtonsPressed.empty());
+}
+
 TEST_F(CashRegisterPuzzleTest, AnOpenRegisterRefusesKeysAndReturnsAndTheHintSolvesSilently) {
   StoreInMain({{"2_CashRegister", "open"}});
   Scene23* Register = Enter();
