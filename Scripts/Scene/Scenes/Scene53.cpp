@@ -149,7 +149,12 @@ Vec2 Scene53::ProjectPositionToSpoke(int Spoke, Vec2 Position) const {
 }
 
 void Scene53::Scene53DragButton(const std::string& /*ComponentID*/, const std::string& EventID, Vec2 DelPos) {
-  if (bLockPuzzle || bPuzzleIsComplete) return;
+  if (bLockPuzzle) return;
+  if (bPuzzleIsComplete) {
+    // A knob held out when the solve opened the locker still springs back when it is let go.
+    if (EventID == DragEvent::End) SpringKnobBack();
+    return;
+  }
   if (EventID == DragEvent::Start) {
     SetMaxTargetFPS();
   } else if (EventID == DragEvent::Moved) {
@@ -195,6 +200,11 @@ void Scene53::EnterSpoke(int Spoke) {
 }
 
 void Scene53::OnDragEnd() {
+  SpringKnobBack();
+  CheckIfComplete();
+}
+
+void Scene53::SpringKnobBack() {
   bLockPuzzle = true;
   const double Distance = GetKnobPosition().DistanceTo(CenterAbs);
   const double Width = GetAbsWidthForRelWidth(1.0);
@@ -214,7 +224,6 @@ void Scene53::OnDragEnd() {
     MoveKnobTo(CenterAbs);
     KnobIsBack();
   }
-  CheckIfComplete();
 }
 
 void Scene53::KnobIsBack() {

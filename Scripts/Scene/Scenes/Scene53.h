@@ -68,6 +68,8 @@ class Scene53 : public PuzzleScreenFrame {
   void EnterSpoke(int Spoke);
   void OnDragMoved(platform::Vec2 DelPos);
   void OnDragEnd();
+  // The release's slide sound and the knob's move back to the centre; input waits for it.
+  void SpringKnobBack();
   void KnobIsBack();
 
   platform::Vec2 CenterAbs;

@@ -140,6 +140,25 @@ TEST_F(JoystickPuzzleTest, TheHintWindowSolvesInTheDarkOnceThePosterWasSeen) {
   EXPECT_EQ(CurrentSceneNum(), LockerRoom);
 }
 
+// A knob held out on a spoke when the hint's solve opens the locker springs back to the centre
+// when it is let go, and opens nothing a second time.
+TEST_F(JoystickPuzzleTest, AKnobHeldThroughTheSolveSpringsBackOnItsRelease) {
+  Scene53* Joystick = Enter();
+  ASSERT_NE(Joystick, nullptr);
+  const Vec2 Centre = Joystick->GetCenterPosition();
+  const Vec2 Out = Centre + SpokeDirection(2) * Joystick->GetSpokeLength(2);
+  Press(Centre);
+  for (int Step = 1; Step <= 10; ++Step) HeadlessTest::Move(Centre + (Out - Centre) * (Step / 10.0));
+  ASSERT_GT(Along(2), 10.0);
+  Scenes().CallSolvePuzzleOnCurrentScene();
+  ASSERT_TRUE(Joystick->bPuzzleIsComplete);
+  Release(Out);
+  StepSeconds(0.45);
+  EXPECT_NEAR(Joystick->GetKnobPosition().DistanceTo(Centre), 0.0, 0.5);
+  EXPECT_FALSE(Joystick->bLockPuzzle);
+  EXPECT_EQ(CountPlays("sfx_puzzle_unlock_02"), 1u) << "the locker opened once";
+}
+
 TEST_F(JoystickPuzzleTest, AnOpenLockerReturnsWithoutInputAndEveryVisitStartsEmpty) {
   Scene53* Joystick = Enter();
   ASSERT_NE(Joystick, nullptr);
