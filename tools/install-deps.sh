@@ -12,7 +12,7 @@ packages=(
   libopenal-dev libsndfile1-dev
   libtheora-dev libogg-dev
   fonts-dejavu-core fonts-wqy-microhei
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool zlib1g-dev
 )
 
 missing=()

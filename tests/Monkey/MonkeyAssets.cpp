@@ -9,7 +9,7 @@
 
 #include "Platform/Display/Image/Image.h"
 #include "tests/Monkey/MonkeyLocations.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace Monkey {
 
@@ -56,7 +56,7 @@ std::string MakeWav(double Seconds, uint32_t SampleRate = 8000) {
 
 // An Ogg Theora video of 32 x 18 pixels (the frame padded to 32 x 32), flat frames that darken.
 std::string MakeVideo(int Frames, int Fps) {
-  return test_video::EncodeTheoraClip(Frames, {.Width = 32,
+  return theora_clip::EncodeTheoraClip(Frames, {.Width = 32,
                                                .Height = 32,
                                                .PictureHeight = 18,
                                                .Fps = Fps,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,16 +21,22 @@
 #include "Scripts/Components/Interface/Rect/ButtonRectTextureComponent.h"
 #include "Scripts/Components/Interface/Rect/TextRectComponent.h"
 #include "Scripts/Level/BaseLevel.h"
+#include "Scripts/Level/CreditsLevel.h"
 #include "Scripts/Level/HomeScreenLevel.h"
 #include "Scripts/Level/LevelNames.h"
 #include "Scripts/Level/Levels.h"
+#include "Scripts/Manager/Credits/CreditsManager.h"
 #include "Scripts/Manager/HomeScreen/HomeScreenManager.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/BaseGameScene/BaseGameScene.h"
+#include "Scripts/Scene/CreditsScene/CreditsScene.h"
 #include "Scripts/Scene/GeneralUI/PromptUI.h"
+#include "Scripts/Scene/HomeScreen/ChinesePromptUI.h"
 #include "Scripts/Scene/HomeScreen/HomeScreenUI.h"
+#include "Scripts/Scene/HomeScreen/RequestReviewUI.h"
+#include "Scripts/Scene/HomeScreen/ResetGameUI.h"
 #include "Scripts/Scene/InGameUI/AlbumUI.h"
 #include "Scripts/Scene/InGameUI/BaseInGameUIPopupScene.h"
 #include "Scripts/Scene/InGameUI/CameraUI.h"
@@ -43,7 +50,7 @@
 #include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
 #include "Scripts/Scene/InGameUI/PromptTooltipUI.h"
 #include "Scripts/Scene/Scenes/AllSceneScripts.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace playthrough {
 
@@ -63,6 +70,11 @@ constexpr double WindowFadeWait = 0.45;
 constexpr size_t RecentLogLines = 12;
 
 namespace fs = std::filesystem;
+
+// An asset tree whose sounds the route then plays, as the placeholder tree's check asks: every
+// sound the route looks up must be found there.
+constexpr const char* SoundTreeVariable = "RANGER_PLAYTHROUGH_SOUNDS";
+constexpr std::string_view MissingSound = " not in sound data!";
 
 // The interface lays its buttons out from its pictures' sizes, so without them the icons and
 // window buttons would have no size to tap. A flat square stands in for each interface picture
@@ -89,7 +101,7 @@ constexpr int ClipFrames = 40;
 constexpr int ClipFps = 4;
 
 void WriteCinematicClips(const std::string& AssetRoot) {
-  const std::string Clip = test_video::EncodeTheoraClip(
+  const std::string Clip = theora_clip::EncodeTheoraClip(
       ClipFrames, {.Width = 32, .Height = 32, .PictureHeight = 18, .Fps = ClipFps, .FrameLuma = [](int Frame) {
                      return 200 - 4 * Frame;
                    }});
@@ -156,6 +168,12 @@ Action DragFromTo(const std::string& FromID, const std::string& ToID) {
   return {"drag " + FromID + " to " + ToID, [=](Player& Game) { return Game.DragBetween(FromID, ToID); }};
 }
 
+Action DragBy(const std::string& ComponentID, double FractionX, double FractionY) {
+  std::ostringstream Text;
+  Text << "drag " << ComponentID << " by (" << FractionX << ", " << FractionY << ") of the screen";
+  return {Text.str(), [=](Player& Game) { return Game.DragOffset(ComponentID, {FractionX, FractionY}); }};
+}
+
 Action Drop(const std::string& ItemName, const std::string& TargetID) {
   return {"drop " + ItemName + " on " + TargetID, [=](Player& Game) { return Game.DropItem(ItemName, TargetID); }};
 }
@@ -164,6 +182,10 @@ Action DropAt(const std::string& ItemName, const std::string& TargetID, double F
   std::ostringstream Text;
   Text << "drop " << ItemName << " on " << TargetID << " at (" << FractionX << ", " << FractionY << ")";
   return {Text.str(), [=](Player& Game) { return Game.DropItem(ItemName, TargetID, {FractionX, FractionY}); }};
+}
+
+Action Select(const std::string& ItemName) {
+  return {"select " + ItemName, [ItemName](Player& Game) { return Game.SelectItem(ItemName); }};
 }
 
 Action Combine(const std::string& FirstItem, const std::string& SecondItem) {
@@ -212,6 +234,23 @@ Action RestartFromSaveFiles() {
   return {"restart from the save files", [](Player& Game) { return Game.RestartFromSaves(); }};
 }
 
+Action ResizeWindow(int Width, int Height) {
+  return {"the window resized to " + std::to_string(Width) + " by " + std::to_string(Height),
+          [=](Player& Game) {
+            platform::Window::SetSize({Width, Height});
+            Game.WaitSeconds(WindowFadeWait);
+            return std::string();
+          }};
+}
+
+Action KeepSaveFolder(const std::string& Name) {
+  return {"keep the save folder as " + Name, [Name](Player& Game) { return Game.KeepSaves(Name); }};
+}
+
+Action RestoreSaveFolder(const std::string& Name) {
+  return {"restore the save folder " + Name, [Name](Player& Game) { return Game.RestoreSaves(Name); }};
+}
+
 Check InScene(int SceneNum) {
   return {"in scene " + std::to_string(SceneNum), [SceneNum](const Player& Game) {
             const BaseGameScene* Scene = Game.CurrentScene();
@@ -258,6 +297,13 @@ Check OnDisk(const std::string& Key, const platform::Variant& Value) {
           }};
 }
 
+Check ConfigOnDisk(const std::string& Key, const platform::Variant& Value) {
+  return {"configuration \"" + Key + "\" on disk is " + Value.ToDisplayString(), [Key, Value](const Player&) {
+            const InventoryManager Saved;
+            return Saved.GetValueFromConfig(Key) == Value;
+          }};
+}
+
 Check InLevel(const std::string& LevelName) {
   return {"in level " + LevelName, [LevelName](const Player& Game) {
             return Game.CurrentLevelName() == LevelName;
@@ -286,11 +332,17 @@ Check ObjectiveIs(const std::string& TitleKey) {
 
 void Player::SetUp() {
   HeadlessTest::SetUp();
-  // No asset tree but the interface's stand-in pictures and the cinematics' clips: sounds, fonts
-  // and scene pictures are missing.
+  // No asset tree but the interface's stand-in pictures and the cinematics' clips: fonts, scene
+  // pictures and, unless a tree is named to take them from, sounds are missing.
   const std::string AssetRoot = DataFolder() + "-assets";
   fs::create_directories(fs::path(AssetRoot) / InterfaceFolder);
   WriteCinematicClips(AssetRoot);
+  if (const char* SoundTree = std::getenv(SoundTreeVariable); SoundTree != nullptr && *SoundTree != '\0') {
+    std::error_code Error;
+    fs::create_directory_symlink(fs::absolute(fs::path(SoundTree) / "Audio"), fs::path(AssetRoot) / "Audio", Error);
+    ASSERT_FALSE(Error) << "cannot use the sounds of " << SoundTree << ": " << Error.message();
+    bPlaysWithSounds = true;
+  }
   platform::AssetTree::SetRootForTests(AssetRoot);
   platform::AssetTree::SetLookupObserver(
       [AssetRoot](std::string_view AssetPath) { WriteInterfacePictureIfMissing(AssetRoot, AssetPath); });
@@ -304,11 +356,13 @@ void Player::SetUp() {
 }
 
 void Player::TearDown() {
+  ReportMissingSounds();
   HeadlessTest::TearDown();
+  std::error_code Ignored;
+  for (const auto& [Name, Folder] : KeptFolders) fs::remove_all(Folder, Ignored);
   platform::AudioSystem::SetBackend(nullptr);
   platform::AssetTree::SetLookupObserver(nullptr);
   platform::AssetTree::SetRootForTests("");
-  std::error_code Ignored;
   fs::remove_all(DataFolder() + "-assets", Ignored);
 }
 
@@ -419,9 +473,45 @@ std::string Player::ContinueGame() {
 
 std::string Player::RestartFromSaves() {
   ReplaceTree();
+  return StartAgainAndContinue();
+}
+
+void Player::ReportMissingSounds() {
+  if (!bPlaysWithSounds) return;
+  for (const std::string& Line : platform::Log::Captured()) {
+    if (Line.find(MissingSound) != std::string::npos && MissingSounds.insert(Line).second) {
+      ADD_FAILURE() << "the route asked for a sound the tree lacks: " << Line;
+    }
+  }
+}
+
+std::string Player::StartAgainAndContinue() {
+  ReportMissingSounds();
   platform::Log::ClearCaptured();
   StartTree();
   return ContinueGame();
+}
+
+std::string Player::KeepSaves(const std::string& Name) {
+  const std::string Copy = DataFolder() + "-kept-" + Name;
+  std::error_code Error;
+  fs::remove_all(Copy, Error);
+  fs::copy(DataFolder(), Copy, fs::copy_options::recursive, Error);
+  if (Error) return "the save folder could not be copied: " + Error.message();
+  KeptFolders[Name] = Copy;
+  return "";
+}
+
+std::string Player::RestoreSaves(const std::string& Name) {
+  const auto Kept = KeptFolders.find(Name);
+  if (Kept == KeptFolders.end()) return "no save folder was kept as " + Name;
+  // The game closes first, so that nothing of it writes into the restored files.
+  ReplaceTree();
+  std::error_code Error;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(DataFolder(), Error)) fs::remove_all(Entry, Error);
+  fs::copy(Kept->second, DataFolder(), fs::copy_options::recursive, Error);
+  if (Error) return "the save folder could not be restored: " + Error.message();
+  return StartAgainAndContinue();
 }
 
 // Finding what is on screen
@@ -431,7 +521,19 @@ std::vector<Base2D*> Player::ShownScreens() const {
   const BaseLevel* Current = Level();
   if (const auto* Home = dynamic_cast<const HomeScreenLevel*>(Current)) {
     if (const HomeScreenManager* Manager = Home->HomeScreenManagerNode.Get()) {
+      if (const HomeScreenUI* Menu = Manager->HomeScreenUINode.Get()) {
+        // The menu's prompts lie above its pages.
+        for (Base2D* Prompt : {AsScreen(Menu->RequestReviewNode), AsScreen(Menu->ChinesePromptNode),
+                               AsScreen(Menu->ResetPromptUINode)}) {
+          Screens.push_back(Prompt);
+        }
+      }
       Screens.push_back(AsScreen(Manager->HomeScreenUINode));
+    }
+  }
+  if (const auto* Credits = dynamic_cast<const CreditsLevel*>(Current)) {
+    if (const CreditsManager* Manager = Credits->CreditsManagerNode.Get()) {
+      Screens.push_back(AsScreen(Manager->CreditsSceneNode));
     }
   }
   const InGameUIManager* UI = Interface();
@@ -476,7 +578,8 @@ std::string Player::WhyNotUsable(const std::string& ComponentID) const {
   const Vector4QVL Box = Found.Component->GetComponentDimension();
   if (Box.Z - Box.X < 1.0 || Box.W - Box.Y < 1.0) return ComponentID + " has no size on screen";
   const Vec2 Centre = Box.GetCenter();
-  if (Centre.x < 0.0 || Centre.y < 0.0 || Centre.x > WindowWidth || Centre.y > WindowHeight) {
+  const Vec2 Window = platform::Window::GetSize();
+  if (Centre.x < 0.0 || Centre.y < 0.0 || Centre.x > Window.x || Centre.y > Window.y) {
     std::ostringstream Text;
     Text << ComponentID << " lies off the window, at (" << Box.X << ", " << Box.Y << ", " << Box.Z << ", " << Box.W
          << ")";
@@ -593,6 +696,16 @@ std::string Player::DragBetween(const std::string& FromID, const std::string& To
   return "";
 }
 
+std::string Player::DragOffset(const std::string& ComponentID, Vec2 ScreenFraction) {
+  if (std::string Problem = WaitUntilUsable(ComponentID); !Problem.empty()) return Problem;
+  const Base2D* Screen = Find(ComponentID).Screen;
+  const Vec2 From = TapPoint(ComponentID, {0.5, 0.5});
+  Drag(From,
+       From + Vec2{Screen->GetAbsWidthForRelWidth(ScreenFraction.x), Screen->GetAbsHeightForRelHeight(ScreenFraction.y)},
+       DragMoves);
+  return "";
+}
+
 int Player::FindItemSlot(const std::string& ItemName) const {
   const InGameUIManager* UI = Interface();
   const InventoryUI* Inventory = UI != nullptr ? UI->InventoryUINode.Get() : nullptr;
@@ -623,6 +736,14 @@ std::string Player::DropItem(const std::string& ItemName, const std::string& Tar
   const std::string SlotID = "ItemButton_" + std::to_string(FindItemSlot(ItemName));
   if (std::string Problem = WaitUntilUsable(TargetID); !Problem.empty()) return Problem;
   return DragBetween(SlotID, TargetID, ToFraction);
+}
+
+std::string Player::SelectItem(const std::string& ItemName) {
+  if (std::string Problem = ShowItem(ItemName); !Problem.empty()) return Problem;
+  // A tap on the item already picked would put it down again; the player sees it highlighted.
+  const InventoryUI* Inventory = Interface()->InventoryUINode.Get();
+  if (Inventory->GetSelectedItemString() == ItemName) return "";
+  return TapComponent("ItemButton_" + std::to_string(FindItemSlot(ItemName)));
 }
 
 std::string Player::CombineItems(const std::string& FirstItem, const std::string& SecondItem) {

@@ -13,9 +13,13 @@
 //   TapTimes(ID, n, s)   n taps, s seconds apart (dials and pins that turn between taps).
 //   Back()               the icon bar's back arrow.
 //   DragFromTo(ID, ID)   a drag between the centres of two components (puzzle pieces).
+//   DragBy(ID, x, y)     a drag from the centre of a component by fractions of the virtual screen
+//                        as its screen lays itself out (a sliding block moved by whole cells).
 //   Drop(item, ID)       an inventory item dragged onto a component, the inventory scrolled by its
 //                        arrows until the item shows. DropAt(item, ID, x, y) lets it go at fractions
 //                        of the component's box.
+//   Select(item)         an inventory item tapped (unless it is the one already picked), so that
+//                        the next tap on a target uses it.
 //   Combine(item, item)  the combine window opened, both items tapped in, the hammer, closed.
 //   HintSkip()           the hint icon, then whatever it opens to its solving end (the hint
 //                        window's pictures to "Solve", or the skip prompt's yes).
@@ -25,9 +29,13 @@
 //   SkipCinematic()      the two taps; WatchCinematic() lets it play to its end.
 //   RestartFromSaveFiles()  the whole tree thrown away; a fresh one from the start level, the home
 //                        menu's Continue, into the stored scene. The user data folder stays.
+//   ResizeWindow(w, h)   the window given another size in pixels (each test starts at 1920 by 1080).
+//   KeepSaveFolder(name) a copy of the user data folder as it stands. RestoreSaveFolder(name): the
+//                        tree thrown away, that copy put back in place of the folder, and a restart
+//                        from it as RestartFromSaveFiles does.
 // Checks (each given a few seconds of game time to come true):
 //   InScene(n), Holds(item), Lacks(item), HoldsOnly({items}), MainIs(key, value), OnDisk(key, value),
-//   InLevel(name), CloseUpShut().
+//   ConfigOnDisk(key, value), InLevel(name), CloseUpShut().
 //
 // ObjectiveIs(title) checks the objective window's title key ("" while its icon is hidden).
 //
@@ -38,6 +46,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,8 +98,10 @@ Action TapAt(const std::string& ComponentID, double FractionX, double FractionY)
 Action TapTimes(const std::string& ComponentID, int Times, double Pause);
 Action Back();
 Action DragFromTo(const std::string& FromID, const std::string& ToID);
+Action DragBy(const std::string& ComponentID, double FractionX, double FractionY);
 Action Drop(const std::string& ItemName, const std::string& TargetID);
 Action DropAt(const std::string& ItemName, const std::string& TargetID, double FractionX, double FractionY);
+Action Select(const std::string& ItemName);
 Action Combine(const std::string& FirstItem, const std::string& SecondItem);
 Action HintSkip();
 Action HintsUntil(const Check& Done, int MostTimes);
@@ -98,6 +110,9 @@ Action WaitForScene(int SceneNum);
 Action SkipCinematic();
 Action WatchCinematic();
 Action RestartFromSaveFiles();
+Action ResizeWindow(int Width, int Height);
+Action KeepSaveFolder(const std::string& Name);
+Action RestoreSaveFolder(const std::string& Name);
 
 Check InScene(int SceneNum);
 Check Holds(const std::string& ItemName);
@@ -107,6 +122,8 @@ Check HoldsOnly(std::vector<std::string> ItemNames);
 Check MainIs(const std::string& Key, const platform::Variant& Value);
 // The main save file as a fresh read of the disk gives it.
 Check OnDisk(const std::string& Key, const platform::Variant& Value);
+// The configuration file as a fresh read of the disk gives it.
+Check ConfigOnDisk(const std::string& Key, const platform::Variant& Value);
 Check InLevel(const std::string& LevelName);
 // A story close-up's picture has faded out, so that the scene beneath answers again.
 Check CloseUpShut();
@@ -141,14 +158,18 @@ class Player : public testing_support::HeadlessTest {
   // Action helpers, each "" on success.
   std::string TapComponent(const std::string& ComponentID, platform::Vec2 Fraction = {0.5, 0.5});
   std::string DragBetween(const std::string& FromID, const std::string& ToID, platform::Vec2 ToFraction = {0.5, 0.5});
+  std::string DragOffset(const std::string& ComponentID, platform::Vec2 ScreenFraction);
   std::string DropItem(const std::string& ItemName, const std::string& TargetID,
                        platform::Vec2 ToFraction = {0.5, 0.5});
+  std::string SelectItem(const std::string& ItemName);
   std::string CombineItems(const std::string& FirstItem, const std::string& SecondItem);
   std::string TakeHint();
   std::string SkipTheCinematic();
   std::string WatchTheCinematic();
   std::string WaitUntilScene(int SceneNum, double Timeout = ActionTimeout);
   std::string RestartFromSaves();
+  std::string KeepSaves(const std::string& Name);
+  std::string RestoreSaves(const std::string& Name);
   void WaitSeconds(double Seconds) { StepSeconds(Seconds); }
 
  protected:
@@ -176,6 +197,17 @@ class Player : public testing_support::HeadlessTest {
   int FindItemSlot(const std::string& ItemName) const;
   std::string ShowItem(const std::string& ItemName);
   void StartTree();
+  // A fresh tree from the start level, the home menu's Continue, into the stored scene.
+  std::string StartAgainAndContinue();
+
+  // Copies of the user data folder by name, removed with the test.
+  std::map<std::string, std::string> KeptFolders;
+  // Fails the test for each sound the route looked up in vain, once; before the log is cleared.
+  void ReportMissingSounds();
+
+  // The sounds come from the tree named by RANGER_PLAYTHROUGH_SOUNDS.
+  bool bPlaysWithSounds = false;
+  std::set<std::string> MissingSounds;
 };
 
 }  // namespace playthrough

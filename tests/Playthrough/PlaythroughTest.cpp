@@ -9,6 +9,8 @@ TEST_F(PlaythroughTest, ANewGamePlaysThroughTheActsByInputAlone) {
   Play("Act 0", Act0Walkthrough());
   Play("Act 1", Act1Walkthrough());
   Play("Act 2", Act2Walkthrough());
+  Play("Act 3, the shed's shelf first", Act3ShedShelfFirstWalkthrough());
+  Play("Act 3, the washroom's pipe first", Act3WashroomPipeFirstWalkthrough());
 }
 
 }  // namespace playthrough

@@ -89,6 +89,14 @@ void HeadlessTest::Pinch(Vec2 center, double startGap, double endGap, int moves)
   Send(InputEvent::Touch(InputKind::TouchRelease, b, 1));
 }
 
+void HeadlessTest::Press(Vec2 position, int finger) { Send(InputEvent::Touch(InputKind::TouchPress, position, finger)); }
+
+void HeadlessTest::Move(Vec2 position, int finger) { Send(InputEvent::Touch(InputKind::TouchDrag, position, finger)); }
+
+void HeadlessTest::Release(Vec2 position, int finger) {
+  Send(InputEvent::Touch(InputKind::TouchRelease, position, finger));
+}
+
 bool HeadlessTest::LogContains(const std::string& fragment) const {
   return platform::Log::ContainsCaptured(fragment);
 }

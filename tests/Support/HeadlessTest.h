@@ -37,6 +37,10 @@ class HeadlessTest : public ::testing::Test {
   void Click(platform::Vec2 position);
   void Drag(platform::Vec2 from, platform::Vec2 to, int moves = 4, int finger = 0);
   void Pinch(platform::Vec2 center, double startGap, double endGap, int moves = 4);
+  // One finger's press, motion and release, for input that interleaves with another finger's.
+  void Press(platform::Vec2 position, int finger = 0);
+  void Move(platform::Vec2 position, int finger = 0);
+  void Release(platform::Vec2 position, int finger = 0);
 
   bool LogContains(const std::string& fragment) const;
   std::string LogText() const;

@@ -1,93 +1,215 @@
 #include "tools/PlaceholderTree/PlaceholderPictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <future>
-#include <string_view>
-#include <thread>
-#include <vector>
-
-#include "Platform/Display/Image/Image.h"
 
 namespace PlaceholderTree {
 
 namespace {
 
-namespace fs = std::filesystem;
+using platform::Image;
 
-bool EndsWith(std::string_view Text, std::string_view End) {
-  return Text.size() >= End.size() && Text.substr(Text.size() - End.size()) == End;
+using Box = PixelBox;
+
+constexpr int LeastLabelSize = 9;
+constexpr int MostLabelSize = 80;
+constexpr uint8_t TranslucentAlpha = 80;
+// An interface picture this tall or taller may carry the interface's own text.
+constexpr int PanelHeight = 100;
+
+// FNV-1a: the same colours on every build, so the tree only changes where the game did.
+uint32_t StableHash(std::string_view Text) {
+  uint32_t Hash = 2166136261u;
+  for (const char Each : Text) Hash = (Hash ^ static_cast<uint8_t>(Each)) * 16777619u;
+  return Hash;
 }
 
-// A location's base picture ("scene<N>.png") and the backdrops of the front end fill the screen.
-bool IsFullScreenPicture(std::string_view Path) {
-  const std::string_view Name = Path.substr(Path.rfind('/') + 1);
-  return Name.starts_with("scene") || Path.find("Background") != std::string_view::npos ||
-         Path.find("background") != std::string_view::npos || Path.starts_with("Scenes/");
+Rgb FromHsl(double Hue, double Saturation, double Lightness) {
+  const double Chroma = (1.0 - std::abs(2.0 * Lightness - 1.0)) * Saturation;
+  const double Sector = std::fmod(Hue / 60.0, 6.0);
+  const double Second = Chroma * (1.0 - std::abs(std::fmod(Sector, 2.0) - 1.0));
+  const double Light = Lightness - Chroma / 2.0;
+  const Rgb Steps[6] = {{Chroma, Second, 0}, {Second, Chroma, 0}, {0, Chroma, Second},
+                        {0, Second, Chroma}, {Second, 0, Chroma}, {Chroma, 0, Second}};
+  const Rgb& Step = Steps[std::clamp(static_cast<int>(Sector), 0, 5)];
+  return {Step.R + Light, Step.G + Light, Step.B + Light};
 }
 
-platform::Image MakePicture(std::string_view Path) {
-  const bool bFullScreen = IsFullScreenPicture(Path);
-  const int Width = bFullScreen ? 1920 : 256;
-  const int Height = bFullScreen ? 1080 : 256;
-  const size_t Hash = std::hash<std::string_view>{}(Path);
-  const uint8_t Red = static_cast<uint8_t>(60 + Hash % 150);
-  const uint8_t Green = static_cast<uint8_t>(60 + (Hash >> 8) % 150);
-  const uint8_t Blue = static_cast<uint8_t>(60 + (Hash >> 16) % 150);
-  const int Frame = bFullScreen ? 12 : 6;
-  platform::Image Picture(Width, Height);
-  for (int Y = 0; Y < Height; ++Y) {
-    for (int X = 0; X < Width; ++X) {
-      const bool bOnFrame = X < Frame || Y < Frame || X >= Width - Frame || Y >= Height - Frame;
-      const int Diagonal = X * Height - Y * Width;
-      const int AntiDiagonal = X * Height - (Height - 1 - Y) * Width;
-      const int Thickness = Frame * Width / 2;
-      const bool bOnCross = (Diagonal > -Thickness && Diagonal < Thickness) ||
-                            (AntiDiagonal > -Thickness && AntiDiagonal < Thickness);
-      uint8_t* Pixel = Picture.PixelAt(X, Y);
-      const bool bDark = bOnFrame || bOnCross;
-      Pixel[0] = bDark ? Red / 3 : Red;
-      Pixel[1] = bDark ? Green / 3 : Green;
-      Pixel[2] = bDark ? Blue / 3 : Blue;
-      Pixel[3] = 255;
+struct Family {
+  double Hue, Saturation, Lightness;
+};
+
+Family FamilyOf(PictureKind Kind) {
+  switch (Kind) {
+    case PictureKind::Background: return {212.0, 0.35, 0.36};
+    case PictureKind::LocationObject: return {128.0, 0.45, 0.38};
+    case PictureKind::CloseUp: return {276.0, 0.35, 0.40};
+    case PictureKind::Item: return {30.0, 0.75, 0.46};
+    case PictureKind::Interface: return {188.0, 0.15, 0.42};
+    case PictureKind::ShaderData: break;
+  }
+  return {0.0, 0.0, 1.0};
+}
+
+// The kind's family, shifted a little by the name so that neighbouring pictures tell apart.
+Rgb FillColour(PictureKind Kind, std::string_view AssetPath) {
+  const Family Base = FamilyOf(Kind);
+  const uint32_t Hash = StableHash(AssetPath);
+  const double HueShift = static_cast<double>(Hash % 25) - 12.0;
+  const double LightShift = (static_cast<double>((Hash >> 8) % 17) - 8.0) / 100.0;
+  return FromHsl(std::fmod(Base.Hue + HueShift + 360.0, 360.0), Base.Saturation, Base.Lightness + LightShift);
+}
+
+uint8_t Byte(double Unit) { return static_cast<uint8_t>(std::clamp(std::lround(Unit * 255.0), 0L, 255L)); }
+
+}  // namespace
+
+void Fill(Image& Picture, const PixelBox& Area, const Rgb& Colour, uint8_t Alpha) {
+  const int Right = std::min(Area.X + Area.Width, Picture.Width);
+  const int Bottom = std::min(Area.Y + Area.Height, Picture.Height);
+  const uint8_t Value[4] = {Byte(Colour.R), Byte(Colour.G), Byte(Colour.B), Alpha};
+  for (int Y = std::max(Area.Y, 0); Y < Bottom; ++Y) {
+    for (int X = std::max(Area.X, 0); X < Right; ++X) std::copy(Value, Value + 4, Picture.PixelAt(X, Y));
+  }
+}
+
+void Outline(Image& Picture, const PixelBox& Area, int Thickness, const Rgb& Colour) {
+  Fill(Picture, {Area.X, Area.Y, Area.Width, Thickness}, Colour, 255);
+  Fill(Picture, {Area.X, Area.Y + Area.Height - Thickness, Area.Width, Thickness}, Colour, 255);
+  Fill(Picture, {Area.X, Area.Y, Thickness, Area.Height}, Colour, 255);
+  Fill(Picture, {Area.X + Area.Width - Thickness, Area.Y, Thickness, Area.Height}, Colour, 255);
+}
+
+namespace {
+
+// Coverage laid over the picture in a colour; the text stays opaque on a see-through picture.
+void Blend(Image& Picture, const Image& Coverage, int Left, int Top, const Rgb& Colour) {
+  for (int Y = 0; Y < Coverage.Height; ++Y) {
+    for (int X = 0; X < Coverage.Width; ++X) {
+      const int PictureX = Left + X, PictureY = Top + Y;
+      if (PictureX < 0 || PictureY < 0 || PictureX >= Picture.Width || PictureY >= Picture.Height) continue;
+      const uint8_t Amount = Coverage.PixelAt(X, Y)[3];
+      if (Amount == 0) continue;
+      const double Share = Amount / 255.0;
+      uint8_t* Pixel = Picture.PixelAt(PictureX, PictureY);
+      Pixel[0] = Byte(Pixel[0] / 255.0 * (1.0 - Share) + Colour.R * Share);
+      Pixel[1] = Byte(Pixel[1] / 255.0 * (1.0 - Share) + Colour.G * Share);
+      Pixel[2] = Byte(Pixel[2] / 255.0 * (1.0 - Share) + Colour.B * Share);
+      Pixel[3] = std::max(Pixel[3], Amount);
     }
   }
-  return Picture;
 }
 
 }  // namespace
 
-int WritePlaceholderPictures(const std::set<std::string>& AssetPaths, const std::string& OutputFolder) {
-  std::vector<std::string> Pictures;
-  for (const std::string& Path : AssetPaths) {
-    if (EndsWith(Path, ".png")) Pictures.push_back(Path);
+void DrawWords(Image& Picture, const std::vector<std::string>& Words, const PixelBox& Area, int MostSize,
+               const LabelFont& Font) {
+  if (!Font.IsLoaded()) return;
+  const TextMeasure Measure = Font.Measure();
+  const LabelLayout Layout = FitLabel(Words, Area.Width, Area.Height, LeastLabelSize, MostSize, Measure);
+  if (Layout.Lines.empty()) return;
+  const int LineHeight = Measure.LineHeight(Layout.PixelSize);
+  Image Coverage(Area.Width, Area.Height);
+  const int Top = (Area.Height - LineHeight * static_cast<int>(Layout.Lines.size())) / 2;
+  for (size_t Line = 0; Line < Layout.Lines.size(); ++Line) {
+    const int Left = (Area.Width - Measure.Width(Layout.Lines[Line], Layout.PixelSize)) / 2;
+    Font.Rasterise(Layout.Lines[Line], Layout.PixelSize, Coverage, Left, Top + LineHeight * static_cast<int>(Line));
   }
-  // Encoding hundreds of screen-sized PNGs is the tool's whole cost; the pictures are
-  // independent, so each worker takes every n-th one.
-  const unsigned Workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  std::vector<std::future<int>> Results;
-  for (unsigned First = 0; First < Workers; ++First) {
-    Results.push_back(std::async(std::launch::async, [&Pictures, &OutputFolder, First, Workers] {
-      int Written = 0;
-      for (size_t Index = First; Index < Pictures.size(); Index += Workers) {
-        const fs::path File = fs::path(OutputFolder) / Pictures[Index];
-        std::error_code Error;
-        fs::create_directories(File.parent_path(), Error);
-        if (platform::ImageCodec::SavePngFile(MakePicture(Pictures[Index]), File.string())) {
-          ++Written;
-        } else {
-          std::fprintf(stderr, "placeholder tree: cannot write %s\n", File.c_str());
-        }
-      }
-      return Written;
-    }));
+  const int Shadow = std::max(1, Layout.PixelSize / 14);
+  Blend(Picture, Coverage, Area.X + Shadow, Area.Y + Shadow, {0.05, 0.05, 0.08});
+  Blend(Picture, Coverage, Area.X, Area.Y, {0.97, 0.97, 0.93});
+}
+
+namespace {
+
+Box Inset(const Box& Area, int By) { return {Area.X + By, Area.Y + By, Area.Width - 2 * By, Area.Height - 2 * By}; }
+
+// Where a single picture's name goes, so that what the game lays over it leaves it readable: a
+// base picture's across its middle, below the message label; a see-through one's in the lower
+// part, in one of a dozen places chosen by its name, so the layers of one screen spread theirs;
+// a larger interface picture's (a panel, a button) in a small band at its top, above the texts
+// the interface writes on it.
+Box NameBox(const PictureOrder& Order, const Box& Inner) {
+  if (Order.Kind == PictureKind::Background) {
+    return {Inner.X, Inner.Y + Inner.Height * 2 / 5, Inner.Width, Inner.Height / 5};
   }
-  int Written = 0;
-  for (std::future<int>& Result : Results) Written += Result.get();
-  return Written;
+  if (Order.bTranslucent) {
+    const uint32_t Place = StableHash(Order.AssetPath) % 12;
+    const int Width = Inner.Width / 3, Height = Inner.Height / 10;
+    return {Inner.X + static_cast<int>(Place % 3) * Width,
+            Inner.Y + Inner.Height * 3 / 5 + static_cast<int>(Place / 3) * Height, Width, Height};
+  }
+  if (Order.Kind == PictureKind::Interface && Inner.Height >= PanelHeight) {
+    return {Inner.X, Inner.Y, Inner.Width, Inner.Height / 4};
+  }
+  return Inner;
+}
+
+void DrawCell(Image& Picture, const PictureOrder& Order, const Box& Cell, int Index, const LabelFont& Font) {
+  const bool bSheet = Order.HFrames * Order.VFrames > 1;
+  Rgb Colour = FillColour(Order.Kind, Order.AssetPath);
+  // Neighbouring cells of a sheet differ in shade, so the grid reads at a glance.
+  if (bSheet && (Index + Index / Order.HFrames) % 2 == 1) Colour = {Colour.R * 0.85, Colour.G * 0.85, Colour.B * 0.85};
+  Fill(Picture, Cell, Colour, Order.bTranslucent ? TranslucentAlpha : 255);
+  const int Thickness = std::clamp(std::min(Cell.Width, Cell.Height) / 48, 1, 8);
+  Outline(Picture, Cell, Thickness, {Colour.R * 0.4, Colour.G * 0.4, Colour.B * 0.4});
+  const Box Inner = Inset(Cell, Thickness + std::max(1, std::min(Cell.Width, Cell.Height) / 40));
+  if (Inner.Width <= 0 || Inner.Height <= 0) return;
+  const std::vector<std::string> Name = WordsOfName(StemOf(Order.AssetPath));
+  if (!bSheet) {
+    const Box Area = NameBox(Order, Inner);
+    DrawWords(Picture, Name, Area, std::min(MostLabelSize, std::max(LeastLabelSize, Area.Height / 2)), Font);
+    return;
+  }
+  const int IndexHeight = Inner.Height * 11 / 20;
+  DrawWords(Picture, {std::to_string(Index)}, {Inner.X, Inner.Y, Inner.Width, IndexHeight}, MostLabelSize, Font);
+  const Box NameArea{Inner.X, Inner.Y + IndexHeight, Inner.Width, Inner.Height - IndexHeight};
+  DrawWords(Picture, Name, NameArea, std::min(MostLabelSize, NameArea.Height / 2), Font);
+}
+
+}  // namespace
+
+// Its own copy of the font: the game's fallback font is the game thread's.
+LabelFont::LabelFont() : Typeface(platform::Font::LoadFile(platform::Font::FallbackFontPath)) {}
+
+TextMeasure LabelFont::Measure() const {
+  return {[this](std::string_view Text, int Size) {
+            std::lock_guard Guard(Lock);
+            return Typeface->MeasureWidth(Text, Size);
+          },
+          [this](int Size) {
+            std::lock_guard Guard(Lock);
+            return Typeface->GetLineHeight(Size);
+          }};
+}
+
+void LabelFont::Rasterise(std::string_view Line, int PixelSize, Image& Target, int X, int Y) const {
+  std::lock_guard Guard(Lock);
+  Typeface->Rasterise(Line, PixelSize, Target, X, Y);
+}
+
+std::string StemOf(std::string_view AssetPath) {
+  const size_t Slash = AssetPath.rfind('/');
+  std::string_view Name = Slash == std::string_view::npos ? AssetPath : AssetPath.substr(Slash + 1);
+  return std::string(Name.substr(0, Name.find('.')));
+}
+
+Image DrawPicture(const PictureOrder& Order, const LabelFont& Font) {
+  const int Columns = std::max(1, Order.HFrames), Rows = std::max(1, Order.VFrames);
+  const int CellWidth = std::max(1, Order.FrameWidth), CellHeight = std::max(1, Order.FrameHeight);
+  Image Picture(CellWidth * Columns, CellHeight * Rows);
+  if (Order.Kind == PictureKind::ShaderData) {
+    std::fill(Picture.Pixels.begin(), Picture.Pixels.end(), uint8_t{255});
+    return Picture;
+  }
+  for (int Row = 0; Row < Rows; ++Row) {
+    for (int Column = 0; Column < Columns; ++Column) {
+      DrawCell(Picture, Order, {Column * CellWidth, Row * CellHeight, CellWidth, CellHeight}, Row * Columns + Column,
+               Font);
+    }
+  }
+  return Picture;
 }
 
 }  // namespace PlaceholderTree

@@ -1,13 +1,51 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 
-// Plays every level of the game headless, and every location that has a script, and answers the
-// asset paths the game asked for on the way. Run without an asset tree, so each lookup fails and
-// the game takes the same paths a player without one would see.
+// Plays the game headless and records what it asks for: every asset path, every sound name, and
+// the size each picture is drawn at. The tour runs on a tree of stand-in pictures made as the
+// game asks for them, so the layout places every picture as it would with the real tree; sounds,
+// videos and fonts stay missing, so the game takes the same path on every run.
 namespace PlaceholderTree {
 
-std::set<std::string> TourTheGame(const std::string& WorkFolder);
+// How the game draws a picture: the largest size seen on a 1920 x 1080 window, in pixels of one
+// frame of its grid (a sprite sheet is cut into HFrames x VFrames frames).
+struct PictureUse {
+  double FrameWidth = 0.0;
+  double FrameHeight = 0.0;
+  int HFrames = 1;
+  int VFrames = 1;
+};
+
+enum class SceneKind { Location, CloseUp };
+
+struct TourRecord {
+  std::set<std::string> AssetPaths;
+  std::set<std::string> SoundNames;
+  // Only the pictures seen drawn; the others were loaded but never shown.
+  std::map<std::string, PictureUse> DrawnPictures;
+  // The pictures seen as the lowest of a screen's pictures covering the whole window: a screen's
+  // ground, where the others that cover it are layers over it.
+  std::set<std::string> GroundPictures;
+  std::map<int, SceneKind> SceneKinds;
+};
+
+// Told the first time the game asks for an asset path or a sound name, while the tour goes on,
+// so that files which need nothing more from the tour can be written meanwhile.
+struct TourListener {
+  std::function<void(const std::string& AssetPath)> OnAssetPath;
+  std::function<void(const std::string& SoundName)> OnSoundName;
+};
+
+inline constexpr int TourWindowWidth = 1920;
+inline constexpr int TourWindowHeight = 1080;
+// A picture drawn over at least this share of the window's width and height covers the window.
+inline constexpr double CoversWindowShare = 0.9;
+
+// WorkFolder holds the tour's user data and its stand-in tree; the caller removes it.
+TourRecord TourTheGame(const std::string& WorkFolder, const TourListener& Listener = {});
 
 }  // namespace PlaceholderTree

@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "Platform/Core/Log.h"
 #include "Platform/Display/Image/Image.h"
 #include "Platform/Display/Window/DrawableSize.h"
+#include "Platform/Display/Window/X11Window.h"
 
 namespace platform {
 
@@ -28,7 +31,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, Vec2i siz
     return nullptr;
   }
   SDL_SetWindowMinimumSize(handle, MinimumWindowSize.x, MinimumWindowSize.y);
-  return std::make_unique<SdlWindow>(handle);
+  auto window = std::make_unique<SdlWindow>(handle);
+  if (bFullscreen) window->CoverDisplayWithoutWindowManager();
+  return window;
 }
 
 SdlWindow::~SdlWindow() {
@@ -45,7 +50,24 @@ bool SdlWindow::IsFullscreen() const { return (SDL_GetWindowFlags(Handle) & SDL_
 void SdlWindow::SetFullscreen(bool fullscreen) {
   if (SDL_SetWindowFullscreen(Handle, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Line(std::string("ERROR: Can't switch full screen: ") + SDL_GetError());
+    return;
   }
+  if (fullscreen) {
+    CoverDisplayWithoutWindowManager();
+  } else if (WindowedBox) {
+    MoveResizeXWindow(Handle, *WindowedBox);
+    WindowedBox.reset();
+  }
+}
+
+void SdlWindow::CoverDisplayWithoutWindowManager() {
+  if (WindowedBox || HasWindowManager(Handle)) return;
+  const std::optional<XWindowBox> current = XWindowBoxOf(Handle);
+  SDL_Rect bounds{};
+  if (!current || SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Handle), 0), &bounds) != 0) return;
+  const XWindowBox display{{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+  if (*current == display) return;
+  if (MoveResizeXWindow(Handle, display)) WindowedBox = current;
 }
 
 void SdlWindow::SetMinimumSize(Vec2i size) { SDL_SetWindowMinimumSize(Handle, size.x, size.y); }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/Core/Window.h"
+#include "Platform/Display/Window/X11Window.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -12,7 +14,9 @@ namespace platform {
 
 // The game's window through SDL2, made for OpenGL ES 3.0 drawing. The minimum size is set at
 // creation; full screen uses the desktop's mode, so switching is quick and keeps the display mode.
-// Its size is the window's real one (DrawableSize), whatever SDL assumes after a switch.
+// Its size is the window's real one (DrawableSize), whatever SDL assumes after a switch. Where no
+// window manager runs (a bare X server), nobody would act on a full-screen request, so the window
+// covers the display itself and takes back its place and size when it leaves full screen.
 class SdlWindow final : public WindowBackend {
  public:
   static constexpr Vec2i MinimumWindowSize{350, 200};
@@ -39,7 +43,11 @@ class SdlWindow final : public WindowBackend {
   explicit SdlWindow(SDL_Window* handle) : Handle(handle) {}
 
  private:
+  void CoverDisplayWithoutWindowManager();
+
   SDL_Window* Handle = nullptr;
+  // Where the window was before it covered the display itself; none while no cover is in place.
+  std::optional<XWindowBox> WindowedBox;
   SDL_Cursor* Cursor = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "Scripts/Controller/Audio/SoundController.h"
 
 #include <string_view>
+#include <utility>
 
 #include "Platform/Audio/AudioPlayer.h"
 #include "Platform/Audio/Decibels.h"
@@ -12,6 +13,12 @@
 #include "Scripts/Controller/Audio/SoundFileListing.h"
 
 using platform::Log;
+
+namespace {
+
+std::function<void(const std::string&)> SoundLookupObserver;
+
+}  // namespace
 
 SoundController::SoundController(double PassedSoundVolume) : BaseController("SoundController") {
   SoundVolume = PassedSoundVolume;
@@ -95,7 +102,12 @@ double SoundController::SetSoundPlayerVolume(AudioComponent* SoundPlayer, double
   return VolumeDb;
 }
 
+void SoundController::SetLookupObserver(std::function<void(const std::string& SoundName)> Observer) {
+  SoundLookupObserver = std::move(Observer);
+}
+
 std::shared_ptr<const platform::AudioStream> SoundController::GetSoundData(const std::string& SoundName) const {
+  if (SoundLookupObserver) SoundLookupObserver(SoundName);
   for (const auto* Table : {&SoundDataOGG, &SoundDataMP3, &SoundDataWAV}) {
     const auto Found = Table->find(SoundName);
     if (Found != Table->end()) return Found->second;

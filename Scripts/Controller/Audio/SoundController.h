@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,6 +103,9 @@ class SoundController : public BaseController {
 
   // The loaded sound of that name, or null (logged).
   std::shared_ptr<const platform::AudioStream> GetSoundData(const std::string& SoundName) const;
+  // Told every sound name looked up, found or not (the placeholder tree is made of what a tour of
+  // the game asks for); an empty function stops it.
+  static void SetLookupObserver(std::function<void(const std::string& SoundName)> Observer);
   // Sets the player's volume from the configured volume and the multiplier; answers the dB.
   double SetSoundPlayerVolume(AudioComponent* SoundPlayer, double SoundMultiplier);
   double GetVolumeDb(double SoundMultiplier) const;

@@ -252,6 +252,10 @@ void HomeScreenUI::SetLockOfComponent(std::string_view ComponentID, bool bLocked
 }
 
 void HomeScreenUI::ScheduleFadeStep(double StepTime, std::function<void(HomeScreenUI&)> Step) {
+  if (bRunFadeStepsAtOnce) {
+    Step(*this);
+    return;
+  }
   platform::SceneTree* Tree = GetTree();
   if (Tree == nullptr) return;
   Tree->Delay(this, StepTime, [this, Step = std::move(Step)] { Step(*this); });

@@ -174,6 +174,8 @@ class HomeScreenUI : public BaseUIScene {
  private:
   // HomeScreenUI.cpp
   HomeScreenManager* FindHomeScreenManager() const;
+  // The start and settings pages faded out and locked within the set-up's frame.
+  void HidePagesAtSetUp();
   void ReadSettingsFromConfig();
   void SetUpBloom();
   bool IsTouchLayout() const;
@@ -252,6 +254,8 @@ class HomeScreenUI : public BaseUIScene {
 
   // The label picture each main button shows, so a layout loads a picture only when it changes.
   std::vector<std::string> MainButtonFaces;
+  // While set, a fade chain runs its next step at once instead of after its step time.
+  bool bRunFadeStepsAtOnce = false;
   // Owns the delayed fade-ins of option texts; replaced to cancel them.
   std::unique_ptr<platform::Object> PendingOptionFades = std::make_unique<platform::Object>();
 };

@@ -21,3 +21,9 @@ const CinematicEntry* CinematicTable::Find(std::string_view CinematicName) {
   }
   return nullptr;
 }
+
+std::vector<std::string_view> CinematicTable::Names() {
+  std::vector<std::string_view> All;
+  for (const auto& Each : Cinematics) All.push_back(Each.first);
+  return All;
+}

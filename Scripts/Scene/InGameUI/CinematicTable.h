@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 // How each of the five cinematics plays and how the game goes on after it.
 struct CinematicEntry {
@@ -21,5 +22,7 @@ namespace CinematicTable {
 
 // Null for a name that is not one of the cinematics.
 const CinematicEntry* Find(std::string_view CinematicName);
+// The five names, in story order.
+std::vector<std::string_view> Names();
 
 }  // namespace CinematicTable

@@ -1,7 +1,6 @@
 #include "Scripts/Scene/Scenes/Scene125.h"
 
 #include "Scripts/Components/General/BaseComponent.h"
-#include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Scene/Scenes/RoomScript.h"
 
 namespace {
@@ -42,7 +41,9 @@ void Scene125::TapOnStallDoor(const std::string& /*ComponentID*/) {
     return;
   }
   room::WriteKey(*this, "3_StallDoor", "open");
-  if (SceneManager* Scenes = SceneManagerRef.Get()) Scenes->LockTransition();
+  // The room's own hold rather than the timed lock: the lock of the way in cannot end it halfway,
+  // and it ends with the room at the latest.
+  LockSceneTransition();
   // The pipe cannot be off before the door has been opened, so it always shows behind it.
   room::LoadPicture(*this, "scene125_door_open.png", DoorBox, "door_open", 0.0);
   room::LoadPicture(*this, "scene125_pipe.png", PipeBox, "pipe", 0.0);
@@ -56,5 +57,5 @@ void Scene125::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   if (!room::IsFadeEndOf(Obj, Key, "door_open")) return;
   const BaseComponent* Door = GetComponentByName("door_open");
   if (Door == nullptr || Door->GetComponentAlpha() < 0.95) return;
-  if (SceneManager* Scenes = SceneManagerRef.Get()) Scenes->UnlockTransition();
+  UnlockSceneTransition();
 }

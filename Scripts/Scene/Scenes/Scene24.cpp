@@ -35,6 +35,9 @@ constexpr const char* DoorKey = "1_ElectronicDoorPuzzle";
 constexpr const char* PositionKey = ":position";
 constexpr const char* RotationKey = ":rotation";
 constexpr const char* BuzzLoop = "ambience_buzzinglights_04";
+constexpr const char* ShortSparkSounds[] = {
+    "sfx_misc_sparkshort_01", "sfx_misc_sparkshort_02", "sfx_misc_sparkshort_03", "sfx_misc_sparkshort_04",
+    "sfx_misc_sparkshort_05", "sfx_misc_sparkshort_06", "sfx_misc_sparkshort_07"};
 
 struct PieceSpec {
   double RailLeft;
@@ -542,8 +545,8 @@ void Scene24::FadeAllFuses(const std::vector<int>& Visited, bool bPlayFuseSound)
       room::FadeComponent(*this, ID, 1.0, WireFadeTime);
       if (!bSparked) {
         bSparked = true;
-        const auto Spark = platform::Random::Global().Index(7) + 1;
-        PlaySound("sfx_misc_sparkshort_0" + std::to_string(Spark), 0.35, false, 0.0, 0.85);
+        const auto Spark = static_cast<size_t>(platform::Random::Global().Index(std::size(ShortSparkSounds)));
+        PlaySound(ShortSparkSounds[Spark], 0.35, false, 0.0, 0.85);
       }
     } else if (!bIsLit && Alpha > 0.0) {
       room::FadeComponent(*this, ID, 0.0, WireFadeTime);

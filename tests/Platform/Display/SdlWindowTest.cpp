@@ -8,6 +8,7 @@
 #include "Platform/Core/Window.h"
 #include "Platform/Display/Nodes/ColorRect.h"
 #include "Platform/Display/Window/SdlEvents.h"
+#include "Platform/Display/Window/X11Window.h"
 #include "tests/Platform/Display/GlTest.h"
 #include "tests/Platform/Display/XScreenshot.h"
 
@@ -31,6 +32,8 @@ class SdlWindowTest : public GlTest {
     const Vec2 end{double(size.x), double(size.y)};
     add({0, 0}, end, {0, 1, 0, 1});
     add(end - Vec2(8, 8), {8, 8}, {1, 0, 0, 1});
+    // The GL driver takes up a new window size at a buffer swap, as the game's next frame does.
+    renderer.DrawFrame(Tree());
     renderer.Render(Tree());
     const Image picture = renderer.ReadWindowPixels();
     ASSERT_EQ(picture.Width, size.x);
@@ -85,7 +88,7 @@ TEST_F(SdlWindowTest, VideoAdapterIsReportedFromGl) {
   EXPECT_NE(SystemInfo::Get().VideoApiVersion.find("OpenGL ES"), std::string::npos);
 }
 
-TEST_F(SdlWindowTest, LayoutAndPictureFollowTheRealWindowWhenFullScreenIsRefusedOrGrantedLate) {
+TEST_F(SdlWindowTest, WithoutAWindowManagerFullScreenCoversTheDisplayAndLayoutFollowsTheRealWindow) {
   if (std::string(SDL_GetCurrentVideoDriver()) != "x11") {
     GTEST_SKIP() << "Runs under an X server (tools/screenshot-check.sh starts Xvfb and sets SDL_VIDEODRIVER=x11)";
   }
@@ -96,28 +99,38 @@ TEST_F(SdlWindowTest, LayoutAndPictureFollowTheRealWindowWhenFullScreenIsRefused
   auto renderer = GlRenderer::Create(window);
   ASSERT_TRUE(renderer);
   Window::SetBackend(std::move(created));
+  SDL_Rect bounds{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+  const Vec2i display{bounds.w, bounds.h};
+  ASSERT_NE(display, (Vec2i{640, 360}));
   std::vector<Vec2> heard;
   Node listener;
   Window::AddResizeListener(&listener, [&](Vec2 size) { heard.push_back(size); });
   SdlEventPump pump;
 
-  // Nobody grants the full screen: SDL takes the window to be display-sized, it is not.
+  // Nobody would grant the full screen: the window covers the display itself.
   Window::SetFullscreen(true);
-  int assumedWidth = 0, assumedHeight = 0;
-  SDL_GetWindowSize(window, &assumedWidth, &assumedHeight);
-  const Vec2i display{assumedWidth, assumedHeight};
-  ASSERT_NE(display, (Vec2i{640, 360})) << "SDL assumes the display's size";
-  PollUntilHeard(pump, heard);
-  EXPECT_TRUE(heard.empty()) << "SDL's own size notice changes nothing";
-  EXPECT_EQ(Window::Backend().GetSize(), (Vec2i{640, 360}));
-  ExpectWholePicture(*renderer, window, {640, 360});
-
-  // A late grant: the window becomes display-sized, which SDL already assumed, so SDL says nothing.
-  ASSERT_TRUE(ResizeXWindow(window, 0, 0, display.x, display.y));
   PollUntilHeard(pump, heard);
   EXPECT_EQ(heard, std::vector<Vec2>{Vec2(display.x, display.y)});
   EXPECT_EQ(Window::Backend().GetSize(), display);
+  EXPECT_EQ(XWindowBoxOf(window), (XWindowBox{{bounds.x, bounds.y}, display}));
   ExpectWholePicture(*renderer, window, display);
+
+  // Something else resizes the window behind SDL's back, which SDL does not report: the layout
+  // and the picture follow the window as it really is.
+  heard.clear();
+  ASSERT_TRUE(MoveResizeXWindow(window, {{0, 0}, {800, 450}}));
+  PollUntilHeard(pump, heard);
+  EXPECT_EQ(heard, std::vector<Vec2>{Vec2(800, 450)});
+  ExpectWholePicture(*renderer, window, {800, 450});
+
+  // Leaving full screen gives the window back its own place and size.
+  heard.clear();
+  Window::SetFullscreen(false);
+  PollUntilHeard(pump, heard);
+  EXPECT_EQ(heard, std::vector<Vec2>{Vec2(640, 360)});
+  EXPECT_EQ(Window::Backend().GetSize(), (Vec2i{640, 360}));
+  ExpectWholePicture(*renderer, window, {640, 360});
 
   // The GL context goes before its window.
   renderer.reset();

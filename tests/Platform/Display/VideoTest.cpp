@@ -9,7 +9,7 @@
 #include "Platform/Display/Render/RecordingCanvas.h"
 #include "Platform/Display/Video/TheoraStream.h"
 #include "tests/Platform/Display/DisplayTest.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace display_tests {
 namespace {
@@ -21,7 +21,7 @@ int FrameLuma(int frame) { return 40 + 9 * frame; }
 
 // A tiny Ogg Theora file: 32 x 32 pixels at the given rate, `frames` flat grey frames.
 std::string EncodeVideo(int frames, int fps) {
-  return test_video::EncodeTheoraClip(frames, {.Width = 32,
+  return theora_clip::EncodeTheoraClip(frames, {.Width = 32,
                                                .Height = 32,
                                                .Fps = fps,
                                                .Quality = 48,

@@ -42,29 +42,4 @@ std::optional<platform::Image> ScreenshotOfWindow(SDL_Window* window) {
   return shot;
 }
 
-bool HasWindowManager(SDL_Window* window) {
-  const std::optional<SDL_SysWMinfo> info = X11InfoOf(window);
-  if (!info) return false;
-  Display* display = info->info.x11.display;
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* value = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &remaining, &value);
-  if (value != nullptr) XFree(value);
-  return status == Success && count > 0;
-}
-
-bool ResizeXWindow(SDL_Window* window, int x, int y, int width, int height) {
-  const std::optional<SDL_SysWMinfo> info = X11InfoOf(window);
-  if (!info) return false;
-  XMoveResizeWindow(info->info.x11.display, info->info.x11.window, x, y, static_cast<unsigned>(width),
-                    static_cast<unsigned>(height));
-  XSync(info->info.x11.display, False);
-  return true;
-}
-
 }  // namespace display_tests

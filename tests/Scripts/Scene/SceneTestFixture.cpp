@@ -24,7 +24,7 @@
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "tests/Scripts/Controller/Audio/SoundTestFixture.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace scene_tests {
 
@@ -189,7 +189,7 @@ void SceneTest::AddSound(const std::string& AssetPath, double Seconds) {
 void SceneTest::AddVideo(const std::string& AssetPath, double Seconds) {
   const std::filesystem::path File = std::filesystem::path(AssetRoot) / AssetPath;
   std::filesystem::create_directories(File.parent_path());
-  std::ofstream(File, std::ios::binary) << test_video::EncodeTheoraClip(static_cast<int>(std::ceil(Seconds)),
+  std::ofstream(File, std::ios::binary) << theora_clip::EncodeTheoraClip(static_cast<int>(std::ceil(Seconds)),
                                                                         {.Fps = 1});
 }
 

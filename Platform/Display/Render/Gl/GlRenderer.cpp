@@ -143,6 +143,12 @@ const GlRenderer::Target* GlRenderer::FindTarget(const Viewport& viewport) const
   return &it->second;
 }
 
+uint64_t GlRenderer::GetGpuBytes() const {
+  uint64_t bytes = Textures.GetResidentBytes() + static_cast<uint64_t>(ScreenWidth) * ScreenHeight * 4;
+  for (const auto& [viewport, target] : Targets) bytes += static_cast<uint64_t>(target.Width) * target.Height * 4;
+  return bytes;
+}
+
 GLuint GlRenderer::ScreenCopy(int width, int height) {
   if (ScreenTexture == 0 || ScreenWidth != width || ScreenHeight != height) {
     NewColorTexture(ScreenTexture, width, height);
@@ -167,6 +173,7 @@ void GlRenderer::DrawCanvas(Node& canvasRoot, GLuint framebuffer, int width, int
 
 void GlRenderer::Render(SceneTree& tree) {
   SDL_GL_MakeCurrent(Window, Context);
+  Textures.BeginFrame();
   glBindVertexArray(VertexArray);
   glEnable(GL_BLEND);
   std::erase_if(Targets, [](const auto& entry) {
@@ -181,6 +188,7 @@ void GlRenderer::Render(SceneTree& tree) {
   }
   const Vec2i size = DrawableSize(Window);
   DrawCanvas(*tree.GetRoot(), 0, size.x, size.y);
+  Textures.UploadAhead();
 }
 
 void GlRenderer::Present() { SDL_GL_SwapWindow(Window); }

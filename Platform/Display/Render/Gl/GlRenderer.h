@@ -41,6 +41,8 @@ class GlRenderer final : public Renderer {
   void SetClearColor(const Color& color) { ClearColor = color; }
   int GetMaxTextureSize() const { return Textures.GetMaxTextureSize(); }
   int GetTextureUploadCount() const { return Textures.GetUploadCount(); }
+  // Decoded bytes the GPU holds now: the textures, the viewports' pictures and the screen copy.
+  uint64_t GetGpuBytes() const;
 
  private:
   friend class GlCanvas;

@@ -74,15 +74,6 @@ class ButtonTest : public testing_support::HeadlessTest {
 
   void SetTouchScreen(bool bAvailable) { Level->DeviceManagerNode->bTouchScreenIsAvailable = bAvailable; }
 
-  void Press(platform::Vec2 At, int Finger = 0) {
-    Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, At, Finger));
-  }
-  void Move(platform::Vec2 To, int Finger = 0) {
-    Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, To, Finger));
-  }
-  void Release(platform::Vec2 At, int Finger = 0) {
-    Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, At, Finger));
-  }
   void MouseDown(platform::Vec2 At, int Button = platform::MouseLeft) {
     Send(platform::InputEvent::Mouse(platform::InputKind::MousePress, At, Button));
   }

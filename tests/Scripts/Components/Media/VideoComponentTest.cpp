@@ -15,7 +15,7 @@
 #include "Scripts/Components/General/EmptyComponent.h"
 #include "Scripts/Components/Media/Video/VideoComponent.h"
 #include "tests/Scripts/Components/ComponentTest.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 using component_tests::ExpectBox;
 using component_tests::ExpectPoint;
@@ -34,7 +34,7 @@ class VideoComponentTest : public component_tests::ComponentTest {
   static std::string WriteClip() {
     const std::filesystem::path File = std::filesystem::path(platform::AssetTree::Root()) / "Assets/Video/clip.ogv";
     std::filesystem::create_directories(File.parent_path());
-    std::ofstream(File, std::ios::binary) << test_video::EncodeTheoraClip(5, {.FrameLuma = [](int) { return 120; }});
+    std::ofstream(File, std::ios::binary) << theora_clip::EncodeTheoraClip(5, {.FrameLuma = [](int) { return 120; }});
     return "Assets/Video/clip.ogv";
   }
 };

@@ -26,7 +26,7 @@ constexpr double Frame = 1.0 / 60.0;
 // differ from the plain fractions of the window by less than a thousandth of a pixel.
 constexpr double SubPixel = 1e-3;
 // Where the finger presses: the middle of the screen, on the document.
-const Vec2 Press{960.0, 540.0};
+const Vec2 FingerStart{960.0, 540.0};
 
 // A document scene as the missing-person posters are made: the document loads when it enters.
 class FixtureDocument : public BaseScrollableStoryElementScene {
@@ -79,11 +79,11 @@ class ScrollableStoryElementTest : public BasesTest {
   }
   void Release() {
     Send(InputEvent::Touch(InputKind::TouchRelease, Finger, 0));
-    Finger = Press;
+    Finger = FingerStart;
     bPressed = false;
   }
 
-  Vec2 Finger = Press;
+  Vec2 Finger = FingerStart;
   bool bPressed = false;
 };
 

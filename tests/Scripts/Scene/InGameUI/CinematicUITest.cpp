@@ -31,7 +31,7 @@
 #include "Scripts/Scene/InGameUI/ObjectiveUI.h"
 #include "tests/Scripts/Components/ComponentTest.h"
 #include "tests/Scripts/Scene/SceneTestFixture.h"
-#include "tests/VideoSupport/TheoraClip.h"
+#include "tools/TheoraClip/TheoraClip.h"
 
 namespace scene_tests {
 namespace {
@@ -300,7 +300,7 @@ TEST_F(CinematicUITest, AVideoThatCannotBePlayedEndsAsAFinishedOneAndTheGameGoes
 TEST_F(CinematicUITest, TheSoundTrackPlaysAtItsShareOfTheSoundVolumeAndFollowsTheVideoOnce) {
   const std::filesystem::path Clip = std::filesystem::path(platform::AssetTree::Root()) / "Assets/Videos/cinematic_04.ogv";
   std::filesystem::create_directories(Clip.parent_path());
-  std::ofstream(Clip, std::ios::binary) << test_video::EncodeTheoraClip(10);
+  std::ofstream(Clip, std::ios::binary) << theora_clip::EncodeTheoraClip(10);
   AddSound("Audio/Cinematic/cinematic_04.mp3", 3.0);
   PrepareContinuedGame(87);
   InventoryManager{}.SetValueInConfig("SoundVolume", 0.8);

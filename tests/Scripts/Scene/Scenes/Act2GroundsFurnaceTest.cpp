@@ -99,6 +99,12 @@ TEST_F(Act2GroundsFurnaceTest, OpeningTheFurnaceRefusesEverythingUntilItsFadeEnd
   EXPECT_EQ(CurrentSceneNum(), 64);
 }
 
+TEST_F(Act2GroundsFurnaceTest, AnOpeningWhoseFadeNeverEndsHoldsTheExitsNoLongerThanTheRoom) {
+  EnterAt(65, {{"2_FurnaceHandle", "placed"}, {"2_Furnace", "closed"}});
+  TapOn("Scene65FurnaceButton");
+  ExpectTheHoldToEndWithTheRoomWhenTheFadeNeverEnds("furnace_open", 64);
+}
+
 TEST_F(Act2GroundsFurnaceTest, TheFurnaceIsBuiltFromItsSavedState) {
   EnterAt(65, {{"2_Furnace", "open"}, {"2_Gemstone6", "yes"}, {"2_FurnaceHandle", "placed"}});
   EXPECT_DOUBLE_EQ(AlphaOf("furnace_open"), 1.0);

@@ -91,6 +91,24 @@ TEST_F(Act3IndoorWashroomTest, TheStallDoorOpensWithAFadeThenLeadsIntoTheStall) 
   EXPECT_FALSE(Has("pipe"));
 }
 
+// The door's fade holds the exits as the room's own hold: the lock of the way in cannot end it
+// early, and a fade whose end never came would still let go with the room.
+TEST_F(Act3IndoorWashroomTest, TheStallDoorHoldsTheExitsForItsWholeFadeAndNoLongerThanTheRoom) {
+  PrepareContinuedGame(125);
+  StartInGameLevel();
+  StepSeconds(1.2);
+  TapOn("Scene125To126");
+  StepSeconds(0.35);
+  EXPECT_FALSE(Scenes().TransitionScenes(129)) << "the first load's lock has run out, the door still fades";
+  StepSeconds(0.2);
+  EXPECT_TRUE(Scenes().TransitionScenes(129));
+  StopLevel();
+
+  EnterAt(125, {{"3_StallDoor", "closed"}});
+  TapOn("Scene125To126");
+  ExpectTheHoldToEndWithTheRoomWhenTheFadeNeverEnds("door_open", 121);
+}
+
 TEST_F(Act3IndoorWashroomTest, TheFirstReturnFromTheReadNoteFlashesTheObjectiveOnce) {
   EnterFrom(129, 125, {{"3_WashroomNoteSeen", "no"}});
   EXPECT_EQ(Main("3_JustLeftWashroomNote"), platform::Variant("no")) << "the note is not read yet";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -109,6 +110,72 @@ TEST_F(MailboxPuzzleTest, ADraggedPieceSwapsWithTheSameSideOfTheTargetKnobAndInp
 
   DragPieceBetweenKnobs(2, 3, 4);
   EXPECT_EQ(Mailbox->PiecePositions[1], 10) << "input is open again: piece 2 takes knob 4's right half";
+}
+
+// Whatever reaches the mailbox while pieces are lifted or fly, both flights settle, every piece
+// rests on its knob at its own size and the next press lifts a piece again.
+TEST_F(MailboxPuzzleTest, InputWhilePiecesMoveLeavesNoFlightRunningAndTheMailboxTakingDrags) {
+  struct Case {
+    const char* What;
+    std::function<void()> Play;
+  };
+  // Piece 5 sits on knob 0, piece 1 on knob 1 and piece 9 on knob 4.
+  const Vec2 ToKnobOne = KnobPoint(1) - KnobPoint(0);
+  const Case Cases[] = {
+      {"a release before the lift has ended, near its own knob",
+       [this] {
+         const Vec2 From = CentreOfComponent("Piece_9");
+         Press(From);
+         Release(From + Vec2{5.0, 0.0});
+       }},
+      {"a release before the lift has ended, on another knob",
+       [&] {
+         const Vec2 From = CentreOfComponent("Piece_5");
+         Press(From);
+         Move(From + ToKnobOne);
+         Release(From + ToKnobOne);
+       }},
+      {"presses on both pieces while they fly",
+       [&] {
+         DragPieceBetweenKnobs(5, 0, 1);
+         StepFrames(2);
+         DragPieceBetweenKnobs(1, 0, 4);
+         DragPieceBetweenKnobs(5, 1, 4);
+       }},
+      {"a second finger that holds a piece through the drop",
+       [&] {
+         const Vec2 Dragged = CentreOfComponent("Piece_5");
+         const Vec2 Held = CentreOfComponent("Piece_2");
+         Press(Dragged, 0);
+         StepFrames(2);
+         Press(Held, 1);
+         Move(Held + Vec2{0.0, 200.0}, 1);
+         StepFrames(2);
+         Move(Dragged + ToKnobOne, 0);
+         Release(Dragged + ToKnobOne, 0);
+         StepSeconds(0.2);
+         Release(Held + Vec2{0.0, 300.0}, 1);
+       }},
+  };
+  for (const Case& Each : Cases) {
+    Scene22* Mailbox = Enter();
+    ASSERT_NE(Mailbox, nullptr) << Each.What;
+    Each.Play();
+    StepSeconds(1.0);
+    EXPECT_EQ(Mailbox->NumAnimatingPiecesOnDragEnd, 0) << Each.What;
+    EXPECT_FALSE(Mailbox->bArePiecesAnimating) << Each.What;
+    EXPECT_EQ(Mailbox->DraggingPieceInt, -1) << Each.What;
+    EXPECT_EQ(Mailbox->SwappingPieceInt, -1) << Each.What;
+    for (int Piece = 1; Piece <= MailboxTiles::NumPieces; ++Piece) {
+      const BaseComponent* Button = Mailbox->GetComponentByName("Piece_" + std::to_string(Piece));
+      const int Knob = MailboxTiles::KnobOfPosition(Mailbox->PiecePositions[static_cast<size_t>(Piece - 1)]);
+      EXPECT_LT(Button->GetComponentPosition().DistanceTo(KnobPoint(Knob)), 1.0) << Each.What << ": piece " << Piece;
+      EXPECT_DOUBLE_EQ(Button->GetComponentScale().x, 1.0) << Each.What << ": piece " << Piece;
+    }
+    Press(CentreOfComponent("Piece_12"));
+    EXPECT_EQ(Mailbox->DraggingPieceInt, 12) << Each.What << ": the next press lifts a piece";
+    StopLevel();
+  }
 }
 
 TEST_F(MailboxPuzzleTest, APieceDroppedNearItsOwnKnobFliesBackAndNothingChanges) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Scripts/Manager/InGame/InGameUIManager.h"
+#include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
 #include "Scripts/Scene/Scenes/Scene20.h"
 #include "tests/Scripts/Scene/Scenes/PuzzleSceneTest.h"
@@ -40,6 +42,11 @@ class RailPiecePuzzleTest : public PuzzleSceneTest {
     return EnterPuzzle<Scene20>(20, {GiftShopRoom});
   }
 
+  // A stopping point in pixels: grid cell p - 1 of 5 x 3, point 10 on cell 13.
+  static Vec2 PointXY(int Point) {
+    const int Cell = Point == 10 ? 13 : Point - 1;
+    return {(0.2225 + (Cell % 5) * 0.1225) * 1920.0, (0.19 + (Cell / 5) * 0.22) * 1080.0};
+  }
   Vec2 CornerOf(int PieceNum) const {
     const Vector4QVL Box = BoxOf("Piece_" + std::to_string(PieceNum));
     return {Box.X, Box.Y};
@@ -166,6 +173,62 @@ TEST_F(RailPiecePuzzleTest, AReleasedPieceSnapsToTheNearestPointWithASoundByTheD
   EXPECT_EQ(Scene->PiecePositions[3], 5);
   StepSeconds(0.35);
   EXPECT_FALSE(Scene->bLockInteraction);
+}
+
+// Whatever reaches the case while pieces snap or another finger holds a piece, every snap ends,
+// each piece rests on its recorded point and the next press takes a piece again.
+TEST_F(RailPiecePuzzleTest, InputWhilePiecesMoveLeavesNoSnapRunningAndTheCaseTakingDrags) {
+  struct Case {
+    const char* What;
+    std::function<void()> Play;
+  };
+  const auto HeldWhileAnotherFingerDrags = [this](int Held, int Other) {
+    const Vec2 HeldAt = CornerOf(Held) + Vec2{20.0, 20.0};
+    const Vec2 OtherAt = CornerOf(Other) + Vec2{20.0, 20.0};
+    Press(HeldAt, 0);
+    Press(OtherAt, 1);
+    Move(OtherAt + Vec2{0.0, -RowStep / 2.0}, 1);
+    StepFrames(1);
+    Move(HeldAt + Vec2{ColumnStep / 2.0, 0.0}, 0);
+    StepFrames(1);
+    Release(OtherAt + Vec2{0.0, -RowStep / 2.0}, 1);
+    StepFrames(1);
+    Move(HeldAt + Vec2{0.0, -RowStep}, 0);
+    Release(HeldAt + Vec2{0.0, -RowStep}, 0);
+  };
+  // Piece 2 rides the carrier on point 7; point 9 is free, so the carrier can move right.
+  const Case Cases[] = {
+      {"presses on the rider and the carrier while both snap",
+       [this] {
+         DragPiece(1, {ColumnStep, 0.0}, false);
+         DragPiece(2, {0.0, -RowStep}, false);
+         DragPiece(1, {-ColumnStep, 0.0}, false);
+       }},
+      {"a second finger on a later piece during a drag", [&] { HeldWhileAnotherFingerDrags(3, 5); }},
+      {"a second finger on an earlier piece during a drag", [&] { HeldWhileAnotherFingerDrags(5, 3); }},
+      {"a reset and a window resize while the pieces snap",
+       [this] {
+         DragPiece(1, {ColumnStep, 0.0}, false);
+         Icons().TapOnReset("");
+         Level().ScreenManagerNode->ResizeViewport();
+       }},
+  };
+  for (const Case& Each : Cases) {
+    Scene20* Scene = Enter({6, 7, 4, 5, 1, 10});
+    ASSERT_NE(Scene, nullptr) << Each.What;
+    Each.Play();
+    StepSeconds(0.5);
+    EXPECT_EQ(Scene->NumAnimatingPieces, 0) << Each.What;
+    EXPECT_FALSE(Scene->bLockInteraction) << Each.What;
+    EXPECT_EQ(Scene->MovingPieceNum, -1) << Each.What;
+    for (int Piece = 1; Piece <= Scene20::NumPieces; ++Piece) {
+      const Vec2 Point = PointXY(Scene->PiecePositions[static_cast<size_t>(Piece - 1)]);
+      EXPECT_LT(CornerOf(Piece).DistanceTo(Point), 0.01) << Each.What << ": piece " << Piece;
+    }
+    Press(CornerOf(6) + Vec2{20.0, 20.0});
+    EXPECT_EQ(Scene->MovingPieceNum, 6) << Each.What << ": the next press takes a piece";
+    StopLevel();
+  }
 }
 
 TEST_F(RailPiecePuzzleTest, ResetPutsTheStartLayoutBackAndAResizeKeepsIt) {

@@ -87,6 +87,16 @@ class RoomSceneTest : public puzzle_tests::PuzzleSceneTest {
     return Component != nullptr ? Component->GetComponentAlpha() : -1.0;
   }
 
+  // A room's sequence whose fade never reports its end (stopped from outside) keeps the room's
+  // hold on the exits, until the room is unloaded.
+  void ExpectTheHoldToEndWithTheRoomWhenTheFadeNeverEnds(const std::string& FadedID, int NextScene) {
+    Tree().Tweens().StopAll(Current()->GetComponentByName(FadedID), ":modulate");
+    StepSeconds(1.0);
+    ASSERT_TRUE(Scenes().IsTransitioning()) << FadedID;
+    Scenes().UnloadScene(NextScene);
+    EXPECT_FALSE(Scenes().IsTransitioning()) << "the hold ends with the room";
+  }
+
   InGameUIManager& Interface() const { return *Level().InGameUIManagerNode; }
   InventoryUI& Inventory() const { return *Interface().InventoryUINode; }
   // Selects the first slot of the shown page holding the item.
