@@ -526,6 +526,12 @@ void Scene19::SaveAllGemstoneLocations() {
 // Dragging
 
 void Scene19::DragGemstone(const std::string& ComponentID, const std::string& EventID, Vec2 DelPos) {
+  // A lifted gem is put down at its release, also when a hint glided it home or the puzzle was
+  // finished while it was held.
+  if (EventID == DragEvent::End && LiftedGemstoneInt >= 0 && GetGemNumFromID(ComponentID) == LiftedGemstoneInt) {
+    PutGemstoneDown(LiftedGemstoneInt);
+    return;
+  }
   if (bIsNormalDifficulty && bPuzzleIsComplete) {
     // The gems are all in place and need no more moving.
     AnimateMainLabel("INGAMETEXT_666", MessageTime);
@@ -550,6 +556,7 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
   }
   if (EventID == DragEvent::Start) {
     SetMaxTargetFPS();
+    LiftedGemstoneInt = GemNum;
     Button->RaiseComponent();
     ScaleGemstone(GemNum, DraggingScale);
     if (EffectManager* Effects = EffectManagerRef.Get()) {
@@ -565,7 +572,10 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
     SetPositionOfInvertedImageForGemstone(GemNum);
     return;
   }
-  if (EventID != DragEvent::End) return;
+}
+
+void Scene19::PutGemstoneDown(int GemNum) {
+  LiftedGemstoneInt = -1;
   SetMinTargetFPS();
   ScaleGemstone(GemNum, 1.0);
   if (platform::SceneTree* Tree = GetTree()) {

@@ -463,6 +463,12 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
     Log::Line("ERROR: " + ComponentID + " is not a photo of " + GetName());
     return;
   }
+  // A lifted photo is put down at its release, also when a hint moved it home or the map was
+  // finished while it was held.
+  if (EventID == DragEvent::End && bIsImageLifted[static_cast<size_t>(ImageNum - 1)]) {
+    PutImageDown(ImageNum);
+    return;
+  }
   if (bIsNormalDifficulty && bIsMapComplete) {
     AnimateMainLabel(MapDoneText, RemarkTime, MapDoneKey);
     return;
@@ -478,6 +484,7 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
   EffectManager* Effects = EffectManagerRef.Get();
   if (EventID == DragEvent::Start) {
     SetMaxTargetFPS();
+    bIsImageLifted[static_cast<size_t>(ImageNum - 1)] = true;
     Button->RaiseComponent();
     if (Animations != nullptr) {
       Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {LiftScale, LiftScale}, LiftTime, true,
@@ -489,20 +496,26 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
     PlaySound("sfx_puzzle_paper_02", 1.2 * SoundMult);
   } else if (EventID == DragEvent::Moved) {
     UpdateAllYarn();
-  } else if (EventID == DragEvent::End) {
-    SetMinTargetFPS();
-    PlayPuzzleSoundAfterDelay({"sfx_puzzle_paper_01", 0.75 * SoundMult, 1.0}, 0.1);
-    if (Animations != nullptr) {
-      Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {1.0, 1.0}, LiftTime, true, false,
-                            platform::TweenCurve::Quad);
-    }
-    if (Effects != nullptr && Shadow != nullptr) {
-      Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), 0.0, LiftTime);
-    }
-    if (!bIsNormalDifficulty) return;
-    if (CheckIfImageIsSolved(ImageNum, 0.5, true)) LockImageButton(ImageNum);
-    if (CheckIfSolved()) CompleteMap();
   }
+}
+
+void Scene55::PutImageDown(int ImageNum) {
+  bIsImageLifted[static_cast<size_t>(ImageNum - 1)] = false;
+  ButtonRectDragComponent* Button = GetImageButton(ImageNum);
+  if (Button == nullptr) return;
+  SetMinTargetFPS();
+  PlayPuzzleSoundAfterDelay({"sfx_puzzle_paper_01", 0.75 * SoundMult, 1.0}, 0.1);
+  if (AnimationManager* Animations = AnimationManagerRef.Get()) {
+    Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {1.0, 1.0}, LiftTime, true, false,
+                          platform::TweenCurve::Quad);
+  }
+  EffectManager* Effects = EffectManagerRef.Get();
+  if (BaseComponent* Shadow = GetComponentByName(ImageID(ImageNum) + "_shadow"); Effects != nullptr && Shadow != nullptr) {
+    Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), 0.0, LiftTime);
+  }
+  if (!bIsNormalDifficulty) return;
+  if (CheckIfImageIsSolved(ImageNum, 0.5, true)) LockImageButton(ImageNum);
+  if (!bIsMapComplete && CheckIfSolved()) CompleteMap();
 }
 
 // Hints

@@ -202,6 +202,26 @@ TEST_F(GemstonePuzzleTest, TheHintGlidesOneGemHomeAtATime) {
   EXPECT_EQ(LabelText(), "INGAMETEXT_108") << "every gem lies within one unit";
 }
 
+TEST_F(GemstonePuzzleTest, AGemHeldWhileTheHintGlidesItHomeIsPutDownAtItsRelease) {
+  std::map<int, Vec2> Placed = AllOnTheirPoints();
+  Placed[4] = {0.0, 120.0};
+  StoreGems(Placed);
+  Scene19* Box = Enter();
+  ASSERT_NE(Box, nullptr);
+  const Vec2 Held = CentreOfGem(4);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Held, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Held + Vec2{10.0, 0.0}, 0));
+  Box->SolvePuzzle();
+  StepSeconds(1.0);
+  ASSERT_TRUE(Box->bPuzzleIsComplete) << "the glide put the last gem home";
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Held, 0));
+  StepSeconds(0.5);
+  EXPECT_EQ(Current()->GetComponentByName("Gemstone_4")->ComponentScale, Vec2(1.0, 1.0));
+  EXPECT_DOUBLE_EQ(Current()->GetComponentByName("Gemstone_4_shadow")->GetComponentAlpha(), 0.0);
+  EXPECT_NEAR(CentreOfGem(4).y, SolutionXY(4).y, Pixel);
+  EXPECT_EQ(Box->LiftedGemstoneInt, -1);
+}
+
 TEST_F(GemstonePuzzleTest, TheBackArrowSavesEveryGemAndTheHomeIconOnlyFixedOnes) {
   std::map<int, Vec2> Placed{{1, {}}, {2, {-200.0, 0.0}}};
   StoreGems(Placed);

@@ -223,6 +223,25 @@ TEST_F(PhotoMapPuzzleTest, HintStepsMoveTheLastMisplacedPhotoWhoseReportWasRead)
   EXPECT_EQ(Shown(), "INGAMETEXT_1");
 }
 
+TEST_F(PhotoMapPuzzleTest, APhotoHeldWhileAHintMovesItHomeIsPutDownAtItsRelease) {
+  StoreInMain({{"1_Missing3Seen", "yes"}, {"1_Missing4Seen", "yes"}});
+  Scene55* Board = Enter();
+  ASSERT_NE(Board, nullptr);
+  const Vec2 Grab = Board->GetPinPosition(5) + Vec2{0.0, 40.0};
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Grab, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Grab + Vec2{20.0, 0.0}, 0));
+  StepSeconds(0.3);
+  ASSERT_GT(Current()->GetComponentByName("Image5")->ComponentScale.x, 1.0) << "the photo is lifted";
+  Board->SolvePuzzle();
+  StepSeconds(1.2);
+  ASSERT_TRUE(Board->WhichImagesAreSolved[4]) << "the hint moved the held photo home";
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Grab + Vec2{20.0, 0.0}, 0));
+  StepSeconds(0.3);
+  EXPECT_EQ(Current()->GetComponentByName("Image5")->ComponentScale, Vec2(1.0, 1.0));
+  EXPECT_DOUBLE_EQ(Current()->GetComponentByName("Image5_shadow")->GetComponentAlpha(), 0.0);
+  EXPECT_NEAR(Board->GetPinPosition(5).DistanceTo(PlaceOf(5)), 0.0, 1.0);
+}
+
 TEST_F(PhotoMapPuzzleTest, StoredPinsThatAreNotTwoNumbersGiveThePhotosStartAndOffScreenOnesAreKeptOn) {
   struct Case {
     Variant Value;
