@@ -16,6 +16,8 @@
 #include "Platform/Core/Window.h"
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Core/Viewport.h"
+#include "Platform/Core/Material.h"
+#include "Platform/Display/Nodes/Buttons.h"
 #include "Platform/Display/Nodes/ImageNode.h"
 #include "Platform/Display/Render/DrawWalk.h"
 #include "Platform/Display/Render/RecordingCanvas.h"
@@ -293,14 +295,25 @@ double WallSeconds() {
   return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
-uint64_t ResidentTextureBytes(platform::Node& root) {
+namespace {
+
+uint64_t BytesOf(const std::set<const platform::Texture*>& textures) {
+  uint64_t bytes = 0;
+  for (const platform::Texture* texture : textures) {
+    bytes += static_cast<uint64_t>(texture->GetWidth()) * static_cast<uint64_t>(texture->GetHeight()) * 4;
+  }
+  return bytes;
+}
+
+// The pictures that image nodes show, and the text runs and video frames that a frame draws
+// (they belong to their nodes alone; a frame's commands show them).
+std::set<const platform::Texture*> DrawnTextures(platform::Node& root) {
   std::set<const platform::Texture*> textures;
   root.Walk([&](platform::Node& node) {
     if (const auto* image = dynamic_cast<const platform::ImageNode*>(&node); image && image->GetTexture()) {
       textures.insert(image->GetTexture().get());
     }
   });
-  // Text runs and video frames belong to their nodes alone; a frame's commands show them.
   platform::RecordingCanvas drawn;
   for (platform::Viewport* viewport : platform::ViewportsInDrawOrder(root)) platform::DrawCanvasTree(*viewport, drawn);
   platform::DrawCanvasTree(root, drawn);
@@ -308,11 +321,36 @@ uint64_t ResidentTextureBytes(platform::Node& root) {
     if (command.DrawnTexture != nullptr) textures.insert(command.DrawnTexture);
     if (command.Mask != nullptr) textures.insert(command.Mask);
   }
-  uint64_t bytes = 0;
-  for (const platform::Texture* texture : textures) {
-    bytes += static_cast<uint64_t>(texture->GetWidth()) * static_cast<uint64_t>(texture->GetHeight()) * 4;
-  }
-  return bytes;
+  return textures;
+}
+
+}  // namespace
+
+uint64_t ResidentTextureBytes(platform::Node& root) { return BytesOf(DrawnTextures(root)); }
+
+TextureCensus CountTextures(platform::Node& root) {
+  std::set<const platform::Texture*> held = DrawnTextures(root);
+  TextureCensus census;
+  census.DrawnBytes = BytesOf(held);
+  root.Walk([&](platform::Node& node) {
+    if (const auto* button = dynamic_cast<const platform::TextureButton*>(&node)) {
+      for (const auto face : {platform::TextureButton::Face::Normal, platform::TextureButton::Face::Pressed,
+                              platform::TextureButton::Face::Hover, platform::TextureButton::Face::Disabled}) {
+        if (button->GetFaceTexture(face)) held.insert(button->GetFaceTexture(face).get());
+      }
+    }
+    const auto* item = dynamic_cast<const platform::CanvasItem*>(&node);
+    if (item == nullptr || !item->GetMaterial()) return;
+    for (const auto& [name, parameter] : item->GetMaterial()->GetParameters()) {
+      if (const auto* texture = std::get_if<std::shared_ptr<platform::Texture>>(&parameter); texture && *texture) {
+        held.insert(texture->get());
+      }
+    }
+  });
+  census.HeldBytes = BytesOf(held);
+  std::erase_if(held, [](const platform::Texture* texture) { return !texture->HasPixelsInMemory(); });
+  census.CpuPixelBytes = BytesOf(held);
+  return census;
 }
 
 uint64_t ProcessStatusBytes(const std::string& field) {

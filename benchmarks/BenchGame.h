@@ -140,6 +140,15 @@ double WallSeconds();
 // The decoded RGBA bytes of the distinct textures the nodes under `root` hold now: pictures, and
 // the text runs and video frames that a frame draws.
 uint64_t ResidentTextureBytes(platform::Node& root);
+// Decoded RGBA bytes of the textures under `root`: those a frame draws (as above); every texture
+// the nodes hold, with the faces of buttons not shown now and the textures of materials (lookup
+// tables, masks); and of those, the ones whose CPU pixels (or their decode) are in memory.
+struct TextureCensus {
+  uint64_t DrawnBytes = 0;
+  uint64_t HeldBytes = 0;
+  uint64_t CpuPixelBytes = 0;
+};
+TextureCensus CountTextures(platform::Node& root);
 
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 when it cannot be read.
 uint64_t ProcessStatusBytes(const std::string& field);

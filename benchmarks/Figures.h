@@ -13,6 +13,12 @@ struct Figure {
   double Goal;           // the ratio to stay under
   // For shares (a part of the limit), the goal is a fraction rather than a multiple.
   bool bIsShare = false;
+  // When set, the figure compares these counters of the two runs instead of their times.
+  std::string MeasuredCounter = {};
+  std::string LimitCounter = {};
+  std::string CounterUnit = "Mi";
+  // When above 0, the goal is instead a budget: how far the measured time may exceed the limit.
+  double BudgetUs = 0.0;
 };
 
 // Registers a figure; benchmarks register theirs at static initialisation.

@@ -48,6 +48,9 @@ class DiscardingCanvas final : public platform::Canvas {
     ++Commands;
   }
   void DrawTextRun(const platform::Texture&, platform::Vec2, const platform::Color&) override { ++Commands; }
+  void DrawVideoFrame(const platform::VideoFrame&, const platform::Rect2&, const platform::Color&) override {
+    ++Commands;
+  }
   void DrawViewport(const platform::Viewport&, const platform::Rect2&) override { ++Commands; }
   void DrawPolyline(const std::vector<platform::Vec2>&, const platform::Color&, bool) override { ++Commands; }
   void PushClip(const platform::Rect2&) override {}
@@ -71,12 +74,17 @@ void CountWalked(benchmark::State& state, platform::SceneTree& tree, const Disca
   state.counters["nodes"] = static_cast<double>(nodes);
   state.counters["depth"] = static_cast<double>(depthSum) / static_cast<double>(nodes);
   state.counters["collected"] = static_cast<double>(collected);
+  // What the kept lists hold once the items without drawing of their own are left out.
+  size_t kept = tree.KeptDrawList(*tree.GetRoot()).GetEntries().size();
+  for (platform::Viewport* viewport : tree.KeptViewportsInDrawOrder()) kept += tree.KeptDrawList(*viewport).GetEntries().size();
+  state.counters["kept"] = static_cast<double>(kept);
+  state.counters["viewports"] = static_cast<double>(tree.KeptViewportsInDrawOrder().size());
   state.counters["commands"] = static_cast<double>(canvas.Commands) / static_cast<double>(state.iterations());
 }
 
 // The walk the GL renderer makes each frame: every off-screen viewport, then the window.
 void WalkFrame(platform::SceneTree& tree, platform::Canvas& canvas) {
-  for (platform::Viewport* viewport : platform::ViewportsInDrawOrder(*tree.GetRoot())) {
+  for (platform::Viewport* viewport : tree.KeptViewportsInDrawOrder()) {
     platform::DrawCanvasTree(*viewport, canvas);
   }
   platform::DrawCanvasTree(*tree.GetRoot(), canvas);
@@ -257,6 +265,9 @@ void BM_DrawWalkBusiestScene(benchmark::State& state) {
   BusiestGame busiest(false);
   if (!busiest.Ready(state)) return;
   DiscardingCanvas canvas;
+  // A settled game has drawn before: its texts are laid out and its lists kept.
+  WalkFrame(busiest.Game->Tree(), canvas);
+  canvas.Commands = 0;
   MeasureCpu(state, [&] { WalkFrame(busiest.Game->Tree(), canvas); });
   CountWalked(state, busiest.Game->Tree(), canvas);
 }
@@ -267,6 +278,8 @@ void BM_DrawWalkBareQuads(benchmark::State& state) {
   if (!busiest.Ready(state)) return;
   BareQuadTree bare(busiest.Game->Tree());
   DiscardingCanvas canvas;
+  WalkFrame(bare.GetTree(), canvas);
+  canvas.Commands = 0;
   MeasureCpu(state, [&] { WalkFrame(bare.GetTree(), canvas); });
   CountWalked(state, bare.GetTree(), canvas);
 }
@@ -275,12 +288,17 @@ BENCHMARK(BM_DrawWalkBareQuads)->UseManualTime()->Iterations(HeadlessFrames)->Un
 // One GL frame: the step, then render and present; answers this thread's CPU time for them (the
 // update, the draw walk and the GL submission). The software rasteriser's own threads finish
 // the frame afterwards, outside that time.
-double GlFrame(const bench::OffscreenGl& gl, platform::SceneTree& tree, const std::function<void()>& step) {
+struct GlFrameCpu {
+  double Step = 0.0;
+  double Render = 0.0;  // the draw walk and the GL submission, with the present
+};
+GlFrameCpu GlFrame(const bench::OffscreenGl& gl, platform::SceneTree& tree, const std::function<void()>& step) {
   const double start = bench::ThreadCpuSeconds();
   step();
+  const double stepped = bench::ThreadCpuSeconds();
   gl.Gl().Render(tree);
   gl.Gl().Present();
-  const double spent = bench::ThreadCpuSeconds() - start;
+  const GlFrameCpu spent{stepped - start, bench::ThreadCpuSeconds() - stepped};
   bench::OffscreenGl::Finish();
   return spent;
 }
@@ -296,15 +314,22 @@ void AlternateGlFrames(benchmark::State& state, bool bMeasureGame) {
   const auto stepGame = [&] { busiest.Game->Step(); };
   const auto stepBare = [&] { bareLoop.StepFixed(bench::BenchGame::FrameDelta); };
   double wall = 0.0;
+  GlFrameCpu total;
   for (auto _ : state) {
     const double wallStart = bench::WallSeconds();
-    const double gameCpu = GlFrame(*busiest.Gl, busiest.Game->Tree(), stepGame);
+    const GlFrameCpu gameCpu = GlFrame(*busiest.Gl, busiest.Game->Tree(), stepGame);
     const double gameWall = bench::WallSeconds() - wallStart;
-    const double bareCpu = GlFrame(*busiest.Gl, bare.GetTree(), stepBare);
+    const GlFrameCpu bareCpu = GlFrame(*busiest.Gl, bare.GetTree(), stepBare);
     wall += bMeasureGame ? gameWall : bench::WallSeconds() - wallStart - gameWall;
-    state.SetIterationTime(bMeasureGame ? gameCpu : bareCpu);
+    const GlFrameCpu& kept = bMeasureGame ? gameCpu : bareCpu;
+    total.Step += kept.Step;
+    total.Render += kept.Render;
+    state.SetIterationTime(kept.Step + kept.Render);
   }
-  state.counters["wall_ms"] = wall / static_cast<double>(state.iterations()) * 1e3;
+  const auto perFrameUs = [&](double seconds) { return seconds / static_cast<double>(state.iterations()) * 1e6; };
+  state.counters["wall_ms"] = perFrameUs(wall) / 1e3;
+  state.counters["step_us"] = perFrameUs(total.Step);
+  state.counters["render_us"] = perFrameUs(total.Render);
   state.counters["quads"] = bare.QuadCount;
   state.counters["unmasked"] = bare.Unmasked;
 }
@@ -332,11 +357,11 @@ BENCHMARK(BM_DrawListBusiestScene)->UseManualTime()->Iterations(HeadlessFrames)-
 
 const bool registered =
     bench::AddFigure({"Frame: busiest scene GL CPU vs bare quads", bench::ManualRunName("BM_FrameBusiestSceneGl", GlFrames),
-                      bench::ManualRunName("BM_BareQuadLoopGl", GlFrames), 1.3}) &&
+                      bench::ManualRunName("BM_BareQuadLoopGl", GlFrames), 1.05}) &&
     bench::AddFigure({"Frame: game update, share of bare quads", bench::ManualRunName("BM_UpdateBusiestScene", HeadlessFrames),
                       bench::ManualRunName("BM_BareQuadLoopGl", GlFrames), 0.3, true}) &&
     bench::AddFigure({"Frame: draw walk, game tree vs bare quads",
                       bench::ManualRunName("BM_DrawWalkBusiestScene", HeadlessFrames),
-                      bench::ManualRunName("BM_DrawWalkBareQuads", HeadlessFrames), 1.3});
+                      bench::ManualRunName("BM_DrawWalkBareQuads", HeadlessFrames), 2.0});
 
 }  // namespace

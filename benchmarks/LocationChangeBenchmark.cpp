@@ -10,7 +10,9 @@
 
 #include "Platform/Display/Image/Image.h"
 #include "Platform/Display/Render/Gl/GlRenderer.h"
+#include "Scripts/Level/BaseLevel.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
+#include "Scripts/Manager/InventoryManager.h"
 #include "benchmarks/BenchGame.h"
 #include "benchmarks/Figures.h"
 
@@ -27,6 +29,32 @@ const bench::LocationContent& ChangeLocation(int sceneNum) {
   bench::LocationContent content;
   content.Pictures = bench::LocationPictures::For(sceneNum, 20, 0);
   return bench::EnsureLocation(content);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+  file.seekg(0);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+// The files of a location's pictures, read into memory.
+std::vector<std::string> PictureFiles(const bench::LocationContent& content) {
+  std::vector<std::string> files;
+  for (const auto& picture : content.Pictures.All()) files.push_back(ReadFile(bench::SharedAssets().FileOf(picture.AssetPath)));
+  return files;
+}
+
+// Decodes the files one after another with SDL2_image, as the limit does; answers the wall time.
+double DecodeOneByOne(const std::vector<std::string>& files) {
+  const double start = bench::WallSeconds();
+  for (const std::string& bytes : files) {
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    benchmark::DoNotOptimize(surface);
+    SDL_FreeSurface(surface);
+  }
+  return bench::WallSeconds() - start;
 }
 
 // From the transition call to the end of the first frame drawn with the new location (update,
@@ -55,22 +83,27 @@ void BM_LocationChangeGl(benchmark::State& state) {
     game.Settle();
     platform::SceneTree& tree = game.Tree();
     double callSeconds = 0.0, stepSeconds = 0.0, drawSeconds = 0.0, worstFadeFrame = 0.0, worstFadeCpu = 0.0;
+    double callCpuSeconds = 0.0, drawCpuSeconds = 0.0, saveSeconds = 0.0, totalSeconds = 0.0, decodeSeconds = 0.0;
+    const std::vector<std::string> firstFiles = PictureFiles(first), secondFiles = PictureFiles(second);
     int worstFadeFrameAt = 0;
     std::vector<double> fadeFrames;
     uint64_t residentAfter = 0;
     int destination = SecondScene;
     for (auto _ : state) {
-      const double start = bench::WallSeconds();
+      const double start = bench::WallSeconds(), cpuStart = bench::ThreadCpuSeconds();
       if (!game.Scenes().TransitionScenes(destination)) {
         state.SkipWithError("the transition was refused");
         break;
       }
-      const double called = bench::WallSeconds();
+      const double called = bench::WallSeconds(), calledCpu = bench::ThreadCpuSeconds();
       game.Step();
-      const double stepped = bench::WallSeconds();
+      const double stepped = bench::WallSeconds(), steppedCpu = bench::ThreadCpuSeconds();
       gl.DrawAndFinish(tree);
       const double drawn = bench::WallSeconds();
+      callCpuSeconds += calledCpu - cpuStart;
+      drawCpuSeconds += bench::ThreadCpuSeconds() - steppedCpu;
       state.SetIterationTime(drawn - start);
+      totalSeconds += drawn - start;
       callSeconds += called - start;
       stepSeconds += stepped - called;
       drawSeconds += drawn - stepped;
@@ -90,12 +123,27 @@ void BM_LocationChangeGl(benchmark::State& state) {
         }
       }
       residentAfter = bench::ResidentTextureBytes(*tree.GetRoot());
+      // The call stores the new scene number, which writes the main save file durably at once:
+      // the same write again now tells its share of the change on this disk at this moment.
+      const double saveStart = bench::WallSeconds();
+      game.Level().InventoryManagerNode->SetValueInMain("Scene", destination);
+      saveSeconds += bench::WallSeconds() - saveStart;
+      // The limit's decode of the same pictures at this moment, for a ratio that the machine's
+      // changing load does not skew.
+      decodeSeconds += DecodeOneByOne(destination == SecondScene ? secondFiles : firstFiles);
       destination = destination == SecondScene ? FirstScene : SecondScene;
     }
     const double count = static_cast<double>(state.iterations());
     state.counters["call_ms"] = callSeconds / count * 1e3;
+    state.counters["save_ms"] = saveSeconds / count * 1e3;
+    state.counters["change_ms"] = totalSeconds / count * 1e3;
+    state.counters["change_less_save_ms"] = (totalSeconds - saveSeconds) / count * 1e3;
+    state.counters["decode_between_ms"] = decodeSeconds / count * 1e3;
     state.counters["step_ms"] = stepSeconds / count * 1e3;
     state.counters["draw_ms"] = drawSeconds / count * 1e3;
+    // The game thread's own CPU time in the call and in the first frame's drawing.
+    state.counters["call_cpu_ms"] = callCpuSeconds / count * 1e3;
+    state.counters["draw_cpu_ms"] = drawCpuSeconds / count * 1e3;
     // The software rasteriser's frame time is in every fade frame; the CPU part is the game's.
     std::nth_element(fadeFrames.begin(), fadeFrames.begin() + static_cast<long>(fadeFrames.size() / 2), fadeFrames.end());
     state.counters["median_fade_frame_ms"] = fadeFrames.empty() ? 0.0 : fadeFrames[fadeFrames.size() / 2] * 1e3;
@@ -113,34 +161,21 @@ void BM_LocationChangeGl(benchmark::State& state) {
 }
 BENCHMARK(BM_LocationChangeGl)->UseManualTime()->Iterations(Changes)->Unit(benchmark::kMillisecond);
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
-  file.seekg(0);
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
 // The limit: the same PNG files decoded by SDL2_image from memory, and nothing else.
 void BM_DecodeLocationPngs(benchmark::State& state) {
   const bench::LocationContent& content = ChangeLocation(SecondScene);
-  std::vector<std::string> files;
+  const std::vector<std::string> files = PictureFiles(content);
   int64_t fileBytes = 0;
-  for (const auto& picture : content.Pictures.All()) {
-    files.push_back(ReadFile(bench::SharedAssets().FileOf(picture.AssetPath)));
-    fileBytes += static_cast<int64_t>(files.back().size());
-  }
+  for (const std::string& bytes : files) fileBytes += static_cast<int64_t>(bytes.size());
+  double totalSeconds = 0.0;
   for (auto _ : state) {
-    const double start = bench::WallSeconds();
-    for (const std::string& bytes : files) {
-      SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-      benchmark::DoNotOptimize(surface);
-      SDL_FreeSurface(surface);
-    }
-    state.SetIterationTime(bench::WallSeconds() - start);
+    const double seconds = DecodeOneByOne(files);
+    state.SetIterationTime(seconds);
+    totalSeconds += seconds;
   }
   state.counters["png_MiB"] = static_cast<double>(fileBytes) / (1 << 20);
   state.counters["decoded_MiB"] = static_cast<double>(content.Pictures.DecodedBytes()) / (1 << 20);
+  state.counters["decode_ms"] = totalSeconds / static_cast<double>(state.iterations()) * 1e3;
 }
 BENCHMARK(BM_DecodeLocationPngs)->UseManualTime()->Iterations(Changes)->Unit(benchmark::kMillisecond);
 
@@ -164,7 +199,13 @@ BENCHMARK(BM_CodecLoadLocationPngs)->UseManualTime()->Iterations(Changes)->Unit(
 const bool registered =
     bench::AddFigure({"Location change: first frame vs PNG decode",
                       bench::ManualRunName("BM_LocationChangeGl", Changes),
-                      bench::ManualRunName("BM_DecodeLocationPngs", Changes), 1.2}) &&
+                      bench::ManualRunName("BM_DecodeLocationPngs", Changes), 1.0}) &&
+    bench::AddFigure({"Location change: first frame vs decode between", bench::ManualRunName("BM_LocationChangeGl", Changes),
+                      bench::ManualRunName("BM_LocationChangeGl", Changes), 1.0, false, "change_ms", "decode_between_ms",
+                      "ms"}) &&
+    bench::AddFigure({"Location change: less its save vs decode between", bench::ManualRunName("BM_LocationChangeGl", Changes),
+                      bench::ManualRunName("BM_LocationChangeGl", Changes), 1.0, false, "change_less_save_ms",
+                      "decode_between_ms", "ms"}) &&
     bench::AddFigure({"Location change: our codec vs PNG decode", bench::ManualRunName("BM_CodecLoadLocationPngs", Changes),
                       bench::ManualRunName("BM_DecodeLocationPngs", Changes), 1.2});
 

@@ -123,4 +123,4 @@ wait "$game" 2>/dev/null || true
 game=""
 
 SDL_VIDEODRIVER=x11 "$build/tests/platform_display_tests" \
-  --gtest_filter='GlPixelTest.*:SdlWindowTest.*:XvfbScreenshotTest.*' --gtest_brief=1
+  --gtest_filter='GlPixelTest.*:GlVideoTest.*:SdlWindowTest.*:XvfbScreenshotTest.*' --gtest_brief=1

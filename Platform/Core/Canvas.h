@@ -10,6 +10,7 @@ namespace platform {
 
 class Material;
 class Texture;
+class VideoFrame;
 class Viewport;
 
 // The part of a texture a draw takes, in texture pixels, and how it is mirrored.
@@ -45,6 +46,8 @@ class Canvas {
   // A text run already laid out and rasterised into white glyphs on transparency (`glyphs`),
   // its top-left corner at `position`, drawn in `color`.
   virtual void DrawTextRun(const Texture& glyphs, Vec2 position, const Color& color) = 0;
+  // A decoded video frame stretched over `rect`, tinted by `color` and the modulate.
+  virtual void DrawVideoFrame(const VideoFrame& frame, const Rect2& rect, const Color& color) = 0;
   // The last picture of an off-screen viewport stretched over `rect`.
   virtual void DrawViewport(const Viewport& viewport, const Rect2& rect) = 0;
   // An outline (debug shapes).

@@ -21,19 +21,50 @@ namespace {
 template <class F>
 void ForEachCanvasAncestor(const Node* start, F&& visit) {
   for (const Node* n = start->GetParent(); n != nullptr; n = n->GetParent()) {
-    auto* item = dynamic_cast<const CanvasItem*>(n);
+    auto* item = KindCast<CanvasItem>(n);
     if (item == nullptr || !visit(*item)) return;
   }
 }
 
 const Viewport* EnclosingViewport(const Node* start) {
   for (const Node* n = start->GetParent(); n != nullptr; n = n->GetParent()) {
-    if (auto* viewport = dynamic_cast<const Viewport*>(n)) return viewport;
+    if (auto* viewport = KindCast<Viewport>(n)) return viewport;
   }
   return nullptr;
 }
 
 }  // namespace
+
+void CanvasItem::SetVisible(bool visible) { SetOrdering(bVisible, visible); }
+
+void CanvasItem::SetModulate(const Color& color) {
+  if (Modulate == color) return;
+  Modulate = color;
+  InvalidateModulate();
+}
+
+void CanvasItem::SetZIndex(int z) { SetOrdering(ZIndex, z); }
+
+void CanvasItem::SetZRelative(bool relative) { SetOrdering(bZRelative, relative); }
+
+void CanvasItem::SetUseParentMaterial(bool use) { SetOrdering(bUseParentMaterial, use); }
+
+void CanvasItem::MarkStaleDown(bool CanvasItem::*stale) {
+  if (this->*stale) return;
+  this->*stale = true;
+  for (size_t i = 0; i < GetChildCount(); ++i) {
+    if (auto* child = KindCast<CanvasItem>(GetChild(i))) child->MarkStaleDown(stale);
+  }
+}
+
+void CanvasItem::InvalidateTransform() { MarkStaleDown(&CanvasItem::bTransformStale); }
+
+void CanvasItem::InvalidateModulate() { MarkStaleDown(&CanvasItem::bModulateStale); }
+
+void CanvasItem::ParentChanged() {
+  InvalidateTransform();
+  InvalidateModulate();
+}
 
 bool CanvasItem::IsVisibleInTree() const {
   bool visible = bVisible;
@@ -42,12 +73,12 @@ bool CanvasItem::IsVisibleInTree() const {
 }
 
 Color CanvasItem::GetGlobalModulate() const {
-  Color result = Modulate;
-  ForEachCanvasAncestor(this, [&](const CanvasItem& item) {
-    result = item.Modulate * result;
-    return true;
-  });
-  return result;
+  if (bModulateStale) {
+    const auto* parent = KindCast<CanvasItem>(GetParent());
+    GlobalModulate = parent != nullptr ? parent->GetGlobalModulate() * Modulate : Modulate;
+    bModulateStale = false;
+  }
+  return GlobalModulate;
 }
 
 int CanvasItem::GetGlobalZ() const {
@@ -61,12 +92,12 @@ int CanvasItem::GetGlobalZ() const {
 }
 
 Transform2D CanvasItem::GetCanvasTransform() const {
-  Transform2D result = GetLocalTransform();
-  ForEachCanvasAncestor(this, [&](const CanvasItem& item) {
-    result = item.GetLocalTransform() * result;
-    return true;
-  });
-  return result;
+  if (bTransformStale) {
+    const auto* parent = KindCast<CanvasItem>(GetParent());
+    CanvasTransform = parent != nullptr ? parent->GetCanvasTransform() * GetLocalTransform() : GetLocalTransform();
+    bTransformStale = false;
+  }
+  return CanvasTransform;
 }
 
 Transform2D CanvasItem::GetGlobalTransform() const {
@@ -80,8 +111,8 @@ Transform2D Node2D::GetLocalTransform() const {
 }
 
 void Node2D::SetGlobalPosition(Vec2 position) {
-  auto* parent = dynamic_cast<const CanvasItem*>(GetParent());
-  Position = parent ? parent->GetGlobalTransform().Inverse().Apply(position) : position;
+  auto* parent = KindCast<CanvasItem>(GetParent());
+  SetPosition(parent ? parent->GetGlobalTransform().Inverse().Apply(position) : position);
 }
 
 Transform2D Control::GetLocalTransform() const {
@@ -90,11 +121,11 @@ Transform2D Control::GetLocalTransform() const {
 }
 
 void Control::SetGlobalPosition(Vec2 position) {
-  auto* parent = dynamic_cast<const CanvasItem*>(GetParent());
+  auto* parent = KindCast<CanvasItem>(GetParent());
   const Vec2 local = parent ? parent->GetGlobalTransform().Inverse().Apply(position) : position;
   // The global position is where the rectangle's corner lands; undo the pivot part of the transform.
   const Vec2 cornerNow = GetLocalTransform().Apply({0, 0});
-  Position += local - cornerNow;
+  SetPosition(Position + (local - cornerNow));
 }
 
 Rect2 Control::GetGlobalRect() const {
@@ -114,7 +145,7 @@ bool Control::HasGlobalPointStrictly(Vec2 windowPoint) const {
 }
 
 Transform2D Viewport::GetWindowTransform() const {
-  auto* container = dynamic_cast<const ViewportContainer*>(GetParent());
+  auto* container = KindCast<ViewportContainer>(GetParent());
   if (container == nullptr) return {};
   const Vec2 containerSize = container->GetSize();
   const Vec2 scale{Size.x > 0 ? containerSize.x / Size.x : 1.0, Size.y > 0 ? containerSize.y / Size.y : 1.0};

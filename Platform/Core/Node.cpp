@@ -37,6 +37,8 @@ void Node::AttachChild(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->Parent = this;
   Children.push_back(std::move(child));
+  raw->ParentChanged();
+  MarkChildrenChanged();
   if (Tree != nullptr) {
     Ref<Node> guard(raw);
     raw->PropagateEnter(Tree);
@@ -54,6 +56,8 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
   std::unique_ptr<Node> owned = std::move(*it);
   Children.erase(it);
   owned->Parent = nullptr;
+  owned->ParentChanged();
+  MarkChildrenChanged();
   return owned;
 }
 
@@ -77,10 +81,27 @@ int Node::GetIndex() const {
 void Node::MoveChild(Node* child, size_t index) {
   auto it = std::find_if(Children.begin(), Children.end(), [&](const auto& c) { return c.get() == child; });
   if (it == Children.end()) return;
+  index = std::min(index, Children.size() - 1);
+  const auto from = static_cast<size_t>(it - Children.begin());
+  if (from == index) return;
   std::unique_ptr<Node> owned = std::move(*it);
   Children.erase(it);
-  index = std::min(index, Children.size());
   Children.insert(Children.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  MarkChildrenChanged();
+}
+
+void Node::MarkDrawOrderChanged() const {
+  if (Tree != nullptr) Tree->OnDrawOrderChanged();
+}
+
+void Node::MarkChildrenChanged() const {
+  if (Tree != nullptr) Tree->OnChildrenChanged();
+}
+
+void Node::SetProcess(bool enabled) {
+  if (bProcess == enabled) return;
+  bProcess = enabled;
+  if (Tree != nullptr) Tree->OnProcessingChanged();
 }
 
 void Node::RaiseToTop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,16 @@
 namespace platform {
 
 class SceneTree;
+
+// What a node is, told by the node itself: the walks that run every frame ask this instead of
+// the type system. A class that has a kind names it as its `StaticKind` (see KindCast).
+enum class NodeKind : uint8_t {
+  CanvasItem = 1 << 0,
+  Control = 1 << 1,
+  Viewport = 1 << 2,
+  ViewportContainer = 1 << 3,
+  AlphaMask = 1 << 4,
+};
 
 // A node of the scene tree. A node owns its children; everyone else holds a Ref.
 // Names are data: they are never changed behind the caller's back, even when siblings share one.
@@ -26,6 +37,7 @@ class Node : public Object {
   SceneTree* GetTree() const { return Tree; }
   bool IsInsideTree() const { return Tree != nullptr; }
   bool IsReady() const { return bReadyDone; }
+  bool IsKind(NodeKind kind) const { return (Kinds & static_cast<uint8_t>(kind)) != 0; }
 
   // Appends the child last. When this node is in the tree, the child's subtree enters it and
   // becomes ready before the call returns (children ready before their parent).
@@ -64,12 +76,19 @@ class Node : public Object {
   void QueueFree();
   bool IsQueuedForDeletion() const { return bQueuedForDeletion; }
 
-  void SetProcess(bool enabled) { bProcess = enabled; }
+  void SetProcess(bool enabled);
   bool IsProcessing() const { return bProcess; }
   void SetProcessInput(bool enabled) { bProcessInput = enabled; }
   bool IsProcessingInput() const { return bProcessInput; }
 
  protected:
+  void AddKind(NodeKind kind) { Kinds |= static_cast<uint8_t>(kind); }
+  // Tells the tree that what is drawn, or in which order, may have changed (visibility, z,
+  // clipping, material inheritance): its kept draw lists are built again before the next draw.
+  void MarkDrawOrderChanged() const;
+  // The node has a new parent, or none: what it inherits from its ancestors is to be looked up again.
+  virtual void ParentChanged() {}
+
   virtual void EnterTree() {}   // every time the node enters the tree, parent before children
   virtual void Ready() {}       // once per node life, children before parent
   virtual void ExitTree() {}    // children before parent
@@ -80,11 +99,14 @@ class Node : public Object {
   friend class SceneTree;
 
   void AttachChild(std::unique_ptr<Node> child);
+  // Children were added, removed or moved: the tree's kept lists follow the tree order.
+  void MarkChildrenChanged() const;
   void PropagateEnter(SceneTree* tree);
   void PropagateReady();
   void PropagateExit();
 
   std::string Name;
+  uint8_t Kinds = 0;
   Node* Parent = nullptr;
   SceneTree* Tree = nullptr;
   std::vector<std::unique_ptr<Node>> Children;
@@ -93,5 +115,15 @@ class Node : public Object {
   bool bProcess = false;
   bool bProcessInput = false;
 };
+
+// The node as a T when it is of T's kind, else null: a cast without the type system's search.
+template <class T>
+T* KindCast(Node* node) {
+  return node != nullptr && node->IsKind(T::StaticKind) ? static_cast<T*>(node) : nullptr;
+}
+template <class T>
+const T* KindCast(const Node* node) {
+  return node != nullptr && node->IsKind(T::StaticKind) ? static_cast<const T*>(node) : nullptr;
+}
 
 }  // namespace platform

@@ -42,24 +42,6 @@ bool IsLaterInTreeOrder(const Node& a, const Node& b) {
   return pa[i]->GetIndex() > pb[i]->GetIndex();
 }
 
-struct Drawable {
-  int Z;
-  CanvasItem* Item;
-};
-
-// One walk carries the cumulative z down the tree, as GetGlobalZ computes it per item; asking
-// every item for it inside the sort would walk its ancestors at every comparison.
-void CollectDrawables(Node& node, std::vector<Drawable>& out, bool isRoot, int parentZ) {
-  if (!isRoot && dynamic_cast<Viewport*>(&node) != nullptr) return;  // drawn by its container
-  int z = 0;  // a plain node starts a new chain
-  if (auto* item = dynamic_cast<CanvasItem*>(&node)) {
-    if (!item->IsVisible()) return;
-    z = item->IsZRelative() ? item->GetZIndex() + parentZ : item->GetZIndex();
-    out.push_back({z, item});
-  }
-  for (size_t i = 0; i < node.GetChildCount(); ++i) CollectDrawables(*node.GetChild(i), out, false, z);
-}
-
 }  // namespace
 
 SceneTree::SceneTree() : Root(std::make_unique<Node>("root")) { Root->PropagateEnter(this); }
@@ -151,11 +133,15 @@ void SceneTree::AdvanceTimers(double delta) {
 }
 
 void SceneTree::ProcessNodes(double delta) {
-  std::vector<Ref<Node>> processing;
-  Root->Walk([&](Node& node) {
-    if (node.bProcess) processing.emplace_back(&node);
-  });
-  for (const Ref<Node>& node : processing) {
+  if (KeptProcessingRevision != ProcessingRevision) {
+    Processing.clear();
+    Root->Walk([&](Node& node) {
+      if (node.bProcess) Processing.emplace_back(&node);
+    });
+    KeptProcessingRevision = ProcessingRevision;
+  }
+  // The list changes only here: nodes added or set to process during the walk wait for the next frame.
+  for (const Ref<Node>& node : Processing) {
     if (node && node->IsInsideTree() && node->bProcess) node->Process(delta);
   }
 }
@@ -174,7 +160,7 @@ void SceneTree::OnNodeEntered(Node* node) {
   if (node->bQueuedForDeletion) DeletionQueue.emplace_back(node);
 }
 
-void SceneTree::OnNodeExited(Node* /*node*/) {}
+void SceneTree::OnNodeExited(Node* node) { DrawLists.erase(node); }
 
 void SceneTree::QueueForDeletion(Node* node) { DeletionQueue.emplace_back(node); }
 
@@ -241,15 +227,30 @@ bool SceneTree::IsDrawnAbove(const CanvasItem& a, const CanvasItem& b) {
 }
 
 std::vector<CanvasItem*> SceneTree::DrawList(Node& canvasRoot) {
-  std::vector<Drawable> drawables;
-  const auto* rootItem = dynamic_cast<const CanvasItem*>(canvasRoot.GetParent());
-  const int rootParentZ = rootItem && dynamic_cast<CanvasItem*>(&canvasRoot) ? rootItem->GetGlobalZ() : 0;
-  CollectDrawables(canvasRoot, drawables, true, rootParentZ);
-  std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) { return a.Z < b.Z; });
+  CanvasDrawList list;
+  list.Build(canvasRoot);
   std::vector<CanvasItem*> items;
-  items.reserve(drawables.size());
-  for (const Drawable& each : drawables) items.push_back(each.Item);
+  items.reserve(list.GetEntries().size());
+  for (const CanvasDrawList::Entry& entry : list.GetEntries()) items.push_back(entry.Item);
   return items;
+}
+
+CanvasDrawList& SceneTree::KeptDrawList(Node& canvasRoot) {
+  CanvasDrawList& list = DrawLists[&canvasRoot];
+  if (list.GetRevision() != DrawOrderRevision) {
+    list.Build(canvasRoot);
+    list.SetRevision(DrawOrderRevision);
+  }
+  return list;
+}
+
+const std::vector<Viewport*>& SceneTree::KeptViewportsInDrawOrder() {
+  if (ViewportsRevision != DrawOrderRevision) {
+    Viewports.clear();
+    CollectViewportsInDrawOrder(*Root, Viewports);
+    ViewportsRevision = DrawOrderRevision;
+  }
+  return Viewports;
 }
 
 void Timer::Start(double seconds) {

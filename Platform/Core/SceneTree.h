@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "Platform/Core/CanvasDrawList.h"
 #include "Platform/Core/CanvasItem.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Tween.h"
@@ -14,6 +16,7 @@ namespace platform {
 
 class PickShape;
 class Timer;
+class Viewport;
 
 // The one scene tree of the process: the root node holds the level (the child "RootNode"), and
 // the tree runs the frame: timers and delays, tweens, per-frame processing, frame listeners,
@@ -66,6 +69,12 @@ class SceneTree {
   // Drawing order over one canvas: cumulative z-index, then tree order (later above).
   static bool IsDrawnAbove(const CanvasItem& a, const CanvasItem& b);
   static std::vector<CanvasItem*> DrawList(Node& canvasRoot);
+  // The kept draw list of a canvas of this tree (the root's, or a viewport's), built again when
+  // the draw order has changed since; and every viewport of the tree, inner ones first.
+  CanvasDrawList& KeptDrawList(Node& canvasRoot);
+  const std::vector<Viewport*>& KeptViewportsInDrawOrder();
+  // Grows with each change of what is drawn or in which order.
+  uint64_t GetDrawOrderRevision() const { return DrawOrderRevision; }
 
   void Quit() { bQuitRequested = true; }
   bool IsQuitRequested() const { return bQuitRequested; }
@@ -88,6 +97,12 @@ class SceneTree {
 
   void OnNodeEntered(Node* node);
   void OnNodeExited(Node* node);
+  void OnDrawOrderChanged() { ++DrawOrderRevision; }
+  void OnChildrenChanged() {
+    ++DrawOrderRevision;
+    ++ProcessingRevision;
+  }
+  void OnProcessingChanged() { ++ProcessingRevision; }
   void QueueForDeletion(Node* node);
   void FlushDeletions();
   void ReplaceLevel(const std::string& name);
@@ -106,6 +121,14 @@ class SceneTree {
   std::vector<Ref<PickShape>> Shapes;
   std::vector<DelayEntry> Delays;
   std::vector<FrameListener> FrameListeners;
+  // The nodes that process, in tree order, kept until children or processing change.
+  std::vector<Ref<Node>> Processing;
+  uint64_t ProcessingRevision = 1;
+  uint64_t KeptProcessingRevision = 0;
+  uint64_t DrawOrderRevision = 1;
+  std::unordered_map<const Node*, CanvasDrawList> DrawLists;
+  std::vector<Viewport*> Viewports;
+  uint64_t ViewportsRevision = 0;
 };
 
 }  // namespace platform

@@ -8,7 +8,9 @@ namespace platform {
 // a ViewportContainer parent shows the picture stretched over the container's rectangle.
 class Viewport : public Node {
  public:
-  using Node::Node;
+  static constexpr NodeKind StaticKind = NodeKind::Viewport;
+
+  explicit Viewport(std::string name = "Node") : Node(std::move(name)) { AddKind(StaticKind); }
 
   Vec2 GetSize() const { return Size; }
   void SetSize(Vec2 size) { Size = size; }
@@ -26,7 +28,9 @@ class Viewport : public Node {
 // Shows the picture of its child viewports over its own rectangle.
 class ViewportContainer : public Control {
  public:
-  using Control::Control;
+  static constexpr NodeKind StaticKind = NodeKind::ViewportContainer;
+
+  explicit ViewportContainer(std::string name = "Node") : Control(std::move(name)) { AddKind(StaticKind); }
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,11 @@ constexpr double WindowFadeWait = 0.45;
 constexpr size_t RecentLogLines = 12;
 
 namespace fs = std::filesystem;
+
+// An asset tree whose sounds the route then plays, as the placeholder tree's check asks: every
+// sound the route looks up must be found there.
+constexpr const char* SoundTreeVariable = "RANGER_PLAYTHROUGH_SOUNDS";
+constexpr std::string_view MissingSound = " not in sound data!";
 
 // The interface lays its buttons out from its pictures' sizes, so without them the icons and
 // window buttons would have no size to tap. A flat square stands in for each interface picture
@@ -326,11 +332,17 @@ Check ObjectiveIs(const std::string& TitleKey) {
 
 void Player::SetUp() {
   HeadlessTest::SetUp();
-  // No asset tree but the interface's stand-in pictures and the cinematics' clips: sounds, fonts
-  // and scene pictures are missing.
+  // No asset tree but the interface's stand-in pictures and the cinematics' clips: fonts, scene
+  // pictures and, unless a tree is named to take them from, sounds are missing.
   const std::string AssetRoot = DataFolder() + "-assets";
   fs::create_directories(fs::path(AssetRoot) / InterfaceFolder);
   WriteCinematicClips(AssetRoot);
+  if (const char* SoundTree = std::getenv(SoundTreeVariable); SoundTree != nullptr && *SoundTree != '\0') {
+    std::error_code Error;
+    fs::create_directory_symlink(fs::absolute(fs::path(SoundTree) / "Audio"), fs::path(AssetRoot) / "Audio", Error);
+    ASSERT_FALSE(Error) << "cannot use the sounds of " << SoundTree << ": " << Error.message();
+    bPlaysWithSounds = true;
+  }
   platform::AssetTree::SetRootForTests(AssetRoot);
   platform::AssetTree::SetLookupObserver(
       [AssetRoot](std::string_view AssetPath) { WriteInterfacePictureIfMissing(AssetRoot, AssetPath); });
@@ -344,6 +356,7 @@ void Player::SetUp() {
 }
 
 void Player::TearDown() {
+  ReportMissingSounds();
   HeadlessTest::TearDown();
   std::error_code Ignored;
   for (const auto& [Name, Folder] : KeptFolders) fs::remove_all(Folder, Ignored);
@@ -463,7 +476,17 @@ std::string Player::RestartFromSaves() {
   return StartAgainAndContinue();
 }
 
+void Player::ReportMissingSounds() {
+  if (!bPlaysWithSounds) return;
+  for (const std::string& Line : platform::Log::Captured()) {
+    if (Line.find(MissingSound) != std::string::npos && MissingSounds.insert(Line).second) {
+      ADD_FAILURE() << "the route asked for a sound the tree lacks: " << Line;
+    }
+  }
+}
+
 std::string Player::StartAgainAndContinue() {
+  ReportMissingSounds();
   platform::Log::ClearCaptured();
   StartTree();
   return ContinueGame();

@@ -47,6 +47,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,12 @@ class Player : public testing_support::HeadlessTest {
 
   // Copies of the user data folder by name, removed with the test.
   std::map<std::string, std::string> KeptFolders;
+  // Fails the test for each sound the route looked up in vain, once; before the log is cleared.
+  void ReportMissingSounds();
+
+  // The sounds come from the tree named by RANGER_PLAYTHROUGH_SOUNDS.
+  bool bPlaysWithSounds = false;
+  std::set<std::string> MissingSounds;
 };
 
 }  // namespace playthrough

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The placeholder tree: made from a tour of the game, it holds a file for each picture, sound,
-# song, cinematic and font the game asks for; the game started on it finds them, and a newcomer's
-# first minute plays on it headless: Start, Go, the opening cinematic to its end by itself, the
-# first location, a remark.
+# The placeholder tree: made from a tour of the game and the sound names of its code, it holds a
+# file for each picture, sound, song, cinematic and font the game asks for; the game started on it
+# finds them, the play-through's route finds every sound it asks for, and a newcomer's first
+# minute plays on it headless: Start, Go, the opening cinematic to its end by itself, the first
+# location, a remark.
 set -euo pipefail
 maker=$1
 game=$2
 newcomer=$3
+playthrough=$4
+scripts=$(cd "$(dirname "$0")/../../Scripts" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree=$work/tree
@@ -25,7 +28,21 @@ for number in 1 2 3 4 5; do
     [ -s "$tree/$file" ] || { echo "placeholder-tree: the tree lacks $file" >&2; exit 1; }
   done
 done
-[ -n "$(find "$tree/Audio/Sound/SFX" -name '*.wav' -print -quit)" ] || { echo "placeholder-tree: no sound effects" >&2; exit 1; }
+# Each sound name the game's code writes out, where the sound catalogue looks for it: a file of
+# either sound folder whose name up to its first dot is the sound's name.
+grep -rhoE '"(sfx|ambience)_[a-z0-9_]+"' "$scripts" | tr -d '"' | sort -u >"$work/named.txt"
+find "$tree/Audio/Sound/SFX" "$tree/Audio/Sound/Ambience" -maxdepth 1 -type f \
+  \( -name '*.wav' -o -name '*.ogg' -o -name '*.mp3' \) -printf '%f\n' | sed 's/\..*//' | sort -u >"$work/sounds.txt"
+if comm -23 "$work/named.txt" "$work/sounds.txt" | grep .; then
+  echo "placeholder-tree: the tree lacks these sounds the game's code names" >&2
+  exit 1
+fi
+# A name put together at run time is found by no reading of the code, only by a tour that happens
+# to reach it: the game writes each of its sound names out whole.
+if grep -rnE '"(sfx|ambience)_[a-z0-9_]*"[[:space:]]*\+' "$scripts"; then
+  echo "placeholder-tree: a sound name is put together at run time; write out its names instead" >&2
+  exit 1
+fi
 if find "$tree" -name '*.partial' | grep .; then
   echo "placeholder-tree: half-written files were left behind" >&2
   exit 1
@@ -33,12 +50,19 @@ fi
 
 (cd "$tree" && SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME="$work/data" \
   timeout -s TERM 6 "$game" >"$work/run.log" 2>&1) || [ $? -eq 124 ]
-for missing in "quorvel_logo.png" "Can't load font" "not in sound data" "has no sound to play" "texture is null"; do
+for missing in "quorvel_logo.png" "Can't load font" "not in sound data" "NewSound == null" "has no sound to play" \
+  "texture is null"; do
   if grep -F "$missing" "$work/run.log"; then
     echo "placeholder-tree: the game started on the tree misses something ($missing)" >&2
     exit 1
   fi
 done
+
+RANGER_PLAYTHROUGH_SOUNDS=$tree "$playthrough" >"$work/playthrough.out" 2>&1 || {
+  grep -E 'lacks|Failure|FAILED' "$work/playthrough.out" >&2
+  echo "placeholder-tree: the play-through's route on the tree's sounds fails" >&2
+  exit 1
+}
 
 "$newcomer" path "$tree" 1280 720 >"$work/path.txt" || { echo "placeholder-tree: the newcomer's path does not play" >&2; exit 1; }
 grep -q '^hotspot ' "$work/path.txt" || { cat "$work/path.txt" >&2; exit 1; }

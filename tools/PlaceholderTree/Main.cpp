@@ -1,6 +1,7 @@
 // make_placeholder_tree OUTPUT-FOLDER: a stand-in asset tree for machines without the real one.
-// It tours the game headless and writes a placeholder for everything the game asked for: named
-// pictures, quiet tones, cinematic clips with a clock, and copies of installed fonts.
+// It tours the game headless and writes a placeholder for everything the game asked for and every
+// sound its code names: named pictures, quiet tones, cinematic clips with a clock, and copies of
+// installed fonts.
 #include <unistd.h>
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "tools/PlaceholderTree/PlaceholderTour.h"
 #include "tools/PlaceholderTree/PlaceholderVideos.h"
 #include "tools/PlaceholderTree/QuickPng.h"
+#include "tools/PlaceholderTree/SoundNamesInCode.h"
 
 namespace PlaceholderTree {
 
@@ -55,6 +57,7 @@ class TreeWriter {
   LabelFont Font;
   std::vector<std::string> Videos;
   std::vector<std::string> Skipped;
+  std::set<std::string> SoundNames;
   // Last, so that its workers have stopped before what they use goes.
   FileJobs Jobs;
 };
@@ -84,6 +87,7 @@ void TreeWriter::AskedAsset(const std::string& AssetPath) {
 
 // Sounds are asked for by name; the kind of the name decides the folder and the format.
 void TreeWriter::AskedSound(const std::string& SoundName) {
+  if (!SoundNames.insert(SoundName).second) return;
   const bool bAmbience = SoundName.starts_with("ambience");
   const std::string AssetPath = bAmbience ? SoundController::AmbienceFolder + SoundName + ".ogg"
                                           : SoundController::SFXFolder + SoundName + ".wav";
@@ -114,6 +118,8 @@ TreeSummary TreeWriter::Write(const std::string& WorkFolder) {
   TourListener Listener;
   Listener.OnAssetPath = [this](const std::string& Path) { AskedAsset(Path); };
   Listener.OnSoundName = [this](const std::string& Name) { AskedSound(Name); };
+  // The game's code names more sounds than a tour of taps reaches; they are written meanwhile.
+  for (const std::string_view Name : SoundNamesInCode()) AskedSound(std::string(Name));
   const TourRecord Record = TourTheGame(WorkFolder, Listener);
   // The game thread is done: the clips may take the label font now.
   for (const std::string& Path : Videos) {

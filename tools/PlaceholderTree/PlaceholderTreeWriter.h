@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-// The whole stand-in tree: a tour of the game, then a file for everything it asked for. Sounds,
-// music and fonts are written while the tour goes on, pictures and videos once it knows them.
+// The whole stand-in tree: a tour of the game, then a file for everything it asked for and for
+// every sound the game's code names. Sounds, music and fonts are written while the tour goes on,
+// pictures and videos once it knows them.
 namespace PlaceholderTree {
 
 struct TreeSummary {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Core/Math.h"
+#include "Platform/Core/Variant.h"
 
 namespace platform {
 
@@ -33,6 +34,16 @@ struct Image {
 
 // PNG coding through SDL2_image. Decoding works without a display.
 namespace ImageCodec {
+// The largest side PngSize accepts; SDL keeps a surface's row length in an int.
+constexpr uint32_t MaxPngSide = 1u << 15;
+
+// The codec's one-time set-up; decoding on several threads needs it done first.
+void Prepare();
+// Frees what the codec's libraries keep for the calling thread (SDL's error text); a thread that
+// decoded calls it before it ends.
+void FinishThread();
+// The pixel size a PNG file's header gives, without decoding; nullopt for anything else.
+std::optional<Vec2i> PngSize(std::string_view bytes);
 std::optional<Image> DecodeBytes(std::string_view bytes);  // PNG and the other formats SDL2_image reads
 std::optional<Image> LoadAsset(std::string_view assetPath);  // nullopt with one log line
 std::optional<Image> LoadFile(const std::string& absolutePath);

@@ -12,23 +12,60 @@ namespace platform::ImageCodec {
 
 namespace {
 
+// One copy from the decoded surface into the image; a conversion only when SDL_image decoded to
+// another layout (RGB, palette, grey).
 std::optional<Image> FromSurface(SDL_Surface* loaded) {
   if (loaded == nullptr) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // R,G,B,A bytes in memory
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) return std::nullopt;
-  Image image(rgba->w, rgba->h);
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {  // R,G,B,A bytes in memory
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) return std::nullopt;
+  }
   SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.PixelAt(0, y), static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
+  const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+  const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+  Image image;
+  if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+    // Copied straight into a new buffer, which is not cleared first.
+    image.Width = rgba->w;
+    image.Height = rgba->h;
+    image.Pixels.assign(source, source + rowBytes * static_cast<size_t>(rgba->h));
+  } else {
+    image = Image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) std::memcpy(image.PixelAt(0, y), source + static_cast<size_t>(y) * rgba->pitch, rowBytes);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return image;
 }
 
+uint32_t BigEndian32(std::string_view bytes, size_t at) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 24 |
+         static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 16 |
+         static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 8 | static_cast<uint8_t>(bytes[at + 3]);
+}
+
 }  // namespace
+
+void Prepare() {
+  static const bool bReady = [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return true;
+  }();
+  (void)bReady;
+}
+
+void FinishThread() { SDL_TLSCleanup(); }
+
+std::optional<Vec2i> PngSize(std::string_view bytes) {
+  // The signature, then the header chunk: its length (13), "IHDR", the width and the height.
+  static constexpr std::string_view Start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  if (bytes.size() < 24 || bytes.substr(0, Start.size()) != Start) return std::nullopt;
+  const uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
+  if (width == 0 || height == 0 || width > MaxPngSide || height > MaxPngSide) return std::nullopt;
+  return Vec2i{static_cast<int>(width), static_cast<int>(height)};
+}
 
 std::optional<Image> DecodeBytes(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;

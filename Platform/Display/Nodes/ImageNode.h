@@ -59,7 +59,9 @@ class ImageNode : public Node2D {
 // An image whose picture is not drawn: its children are drawn only where the picture is opaque.
 class AlphaMask : public ImageNode {
  public:
-  explicit AlphaMask(std::string name = "AlphaMask") : ImageNode(std::move(name)) {}
+  static constexpr NodeKind StaticKind = NodeKind::AlphaMask;
+
+  explicit AlphaMask(std::string name = "AlphaMask") : ImageNode(std::move(name)) { AddKind(StaticKind); }
   void Draw(Canvas& canvas) const override;
 };
 

@@ -62,10 +62,9 @@ const TextLabel::Layout& TextLabel::CurrentLayout() const {
 
 int TextLabel::GetLineCount() const { return static_cast<int>(CurrentLayout().Lines.size()); }
 
-int TextLabel::GetVisibleLineCount() const {
-  const int lines = GetLineCount();
-  return MaxLines > 0 ? std::min(lines, MaxLines) : lines;
-}
+int TextLabel::GetVisibleLineCount() const { return VisibleOf(GetLineCount()); }
+
+int TextLabel::VisibleOf(int lineCount) const { return MaxLines > 0 ? std::min(lineCount, MaxLines) : lineCount; }
 
 int TextLabel::GetLineHeight() const {
   const Font* font = ActiveFont();
@@ -98,8 +97,10 @@ std::vector<std::string> TextLabel::GetLines() const {
   return out;
 }
 
-Vec2 TextLabel::GetTextPosition() const {
-  const Vec2 text = GetTextSize(), box = GetSize();
+Vec2 TextLabel::GetTextPosition() const { return TextPositionFor(GetTextSize()); }
+
+Vec2 TextLabel::TextPositionFor(Vec2 text) const {
+  const Vec2 box = GetSize();
   auto place = [](double free, int where) { return where == 0 ? 0.0 : where == 1 ? std::floor(free / 2.0) : free; };
   return {place(box.x - text.x, Horizontal == HAlign::Left ? 0 : Horizontal == HAlign::Center ? 1 : 2),
           place(box.y - text.y, Vertical == VAlign::Top ? 0 : Vertical == VAlign::Center ? 1 : 2)};
@@ -108,15 +109,16 @@ Vec2 TextLabel::GetTextPosition() const {
 std::shared_ptr<Texture> TextLabel::GlyphTexture() const {
   const Layout& layout = CurrentLayout();
   Rasterised& cache = CachedGlyphs;
-  const int visible = GetVisibleLineCount();
-  const std::vector<TextLine> lines(layout.Lines.begin(), layout.Lines.begin() + visible);
+  const int visible = VisibleOf(static_cast<int>(layout.Lines.size()));
+  // Compared in place: this runs at every draw of the label.
+  const auto linesBegin = layout.Lines.begin(), linesEnd = layout.Lines.begin() + visible;
   const bool bSame = cache.Glyphs && cache.ForSpacing == LineSpacing && cache.ForAlign == Horizontal &&
-                     cache.ForMaxLines == MaxLines && cache.Lines.size() == lines.size() &&
-                     std::equal(lines.begin(), lines.end(), cache.Lines.begin(), [](const TextLine& a, const TextLine& b) {
-                       return a.Text == b.Text && a.Width == b.Width;
-                     }) &&
+                     cache.ForMaxLines == MaxLines &&
+                     std::equal(linesBegin, linesEnd, cache.Lines.begin(), cache.Lines.end(),
+                                [](const TextLine& a, const TextLine& b) { return a.Text == b.Text && a.Width == b.Width; }) &&
                      cache.ForFont == layout.ForFont && cache.ForSize == FontSize;
   if (bSame) return cache.Glyphs;
+  const std::vector<TextLine> lines(linesBegin, linesEnd);
 
   const Vec2 size = GetTextSize();
   if (size.x < 1.0 || size.y < 1.0 || layout.ForFont == nullptr) {
@@ -145,7 +147,8 @@ void TextLabel::Draw(Canvas& canvas) const {
   const std::shared_ptr<Texture> glyphs = GlyphTexture();
   if (!glyphs) return;
   if (bClipText) canvas.PushClip({{0, 0}, GetSize()});
-  const Vec2 position = GetTextPosition();
+  // The glyph picture is exactly as large as the visible text.
+  const Vec2 position = TextPositionFor(glyphs->GetSize());
   if (bShadow) canvas.DrawTextRun(*glyphs, position + ShadowOffset, ShadowColor);
   canvas.DrawTextRun(*glyphs, position, TextColor);
   if (bClipText) canvas.PopClip();

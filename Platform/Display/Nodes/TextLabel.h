@@ -96,6 +96,8 @@ class TextLabel : public Control {
   const Font* ActiveFont() const;
   const Layout& CurrentLayout() const;
   int LineStep() const;
+  Vec2 TextPositionFor(Vec2 textSize) const;
+  int VisibleOf(int lineCount) const;
   void Retranslate();
   std::shared_ptr<Texture> GlyphTexture() const;
 

@@ -102,9 +102,10 @@ std::shared_ptr<Texture> VideoRect::GetFrameTexture() const {
 }
 
 void VideoRect::Draw(Canvas& canvas) const {
-  if (const std::shared_ptr<Texture> frame = GetFrameTexture()) {
-    canvas.DrawTexture(*frame, {{0, 0}, GetSize()}, {}, Color());
-  }
+  if (!Stream || Stream->GetFrameIndex() < 0) return;
+  // The planes are looked up at every draw: they move whenever the stream decodes or restarts.
+  Shown.Show(Stream->GetPlanes(), Stream->GetFrameSerial());
+  if (!Shown.GetPlanes().IsEmpty()) canvas.DrawVideoFrame(Shown, {{0, 0}, GetSize()}, Color());
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Platform/Core/CanvasItem.h"
+#include "Platform/Display/Video/VideoFrame.h"
 
 namespace platform {
 
@@ -38,7 +39,8 @@ class VideoRect : public Control {
   void SetVolumeDb(double volumeDb) { VolumeDb = volumeDb; }
   double GetVolumeDb() const { return VolumeDb; }
 
-  // The frame showing now: its index in the stream (-1 before the first) and its picture.
+  // The frame showing now: its index in the stream (-1 before the first) and its picture,
+  // converted on the CPU (drawing hands the renderer the decoded planes instead).
   int64_t GetFrameIndex() const;
   std::shared_ptr<Texture> GetFrameTexture() const;
   double GetFrameRate() const;
@@ -62,6 +64,7 @@ class VideoRect : public Control {
   std::function<void()> OnFinished;
   mutable std::shared_ptr<Texture> Frame;
   mutable int64_t ConvertedIndex = -1;
+  mutable VideoFrame Shown;
 };
 
 }  // namespace platform

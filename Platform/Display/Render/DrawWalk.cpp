@@ -1,5 +1,6 @@
 #include "Platform/Display/Render/DrawWalk.h"
 
+#include "Platform/Core/CanvasDrawList.h"
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/Viewport.h"
 #include "Platform/Display/Image/Texture.h"
@@ -9,82 +10,90 @@ namespace platform {
 
 namespace {
 
-// The item whose blend mode and material apply: a chain of "use the parent's material" leads up.
-const CanvasItem& LookSource(const CanvasItem& item) {
-  const CanvasItem* source = &item;
-  while (source->IsUsingParentMaterial()) {
-    auto* parent = dynamic_cast<const CanvasItem*>(source->GetParent());
-    if (parent == nullptr) break;
-    source = parent;
-  }
-  return *source;
-}
-
-CanvasState StateOf(const CanvasItem& item) {
-  const CanvasItem& look = LookSource(item);
+CanvasState StateOf(const CanvasItem& item, const CanvasItem& look) {
   return {item.GetCanvasTransform(), item.GetGlobalModulate() * item.GetSelfModulate(), look.GetBlendMode(),
           look.GetMaterial().get()};
 }
 
-// Clipping controls and the nearest mask among the canvas ancestors, outermost first.
-struct Enclosures {
-  std::vector<const Control*> Clips;
+// Clips and masks take only the transform of the node that sets them.
+CanvasState PlacementOf(const CanvasItem& item) { return {item.GetCanvasTransform(), Color(), BlendMode::Mix, nullptr}; }
+
+// The clips and the mask pushed on the canvas. Items that follow one another under the same
+// ones share them instead of pushing them again.
+class Enclosure {
+ public:
+  Enclosure(Canvas& canvas, const CanvasDrawList& list) : Target(canvas), List(list) {}
+  ~Enclosure() { Enter(0, nullptr); }
+
+  void Enter(uint32_t clipChain, const AlphaMask* mask) {
+    if (clipChain != ClipChain) {
+      for (size_t i = 0; i < List.GetClipChains()[ClipChain].size(); ++i) Target.PopClip();
+      for (const Control* clip : List.GetClipChains()[clipChain]) {
+        Target.SetState(PlacementOf(*clip));
+        Target.PushClip({{0, 0}, clip->GetSize()});
+      }
+      ClipChain = clipChain;
+    }
+    if (mask != Mask) {
+      if (Mask != nullptr) Target.PopMask();
+      if (mask != nullptr) {
+        Target.SetState(PlacementOf(*mask));
+        Target.PushMask(*mask->GetTexture(), mask->GetRect(), mask->GetFrameRegion());
+      }
+      Mask = mask;
+    }
+  }
+
+ private:
+  Canvas& Target;
+  const CanvasDrawList& List;
+  uint32_t ClipChain = 0;
   const AlphaMask* Mask = nullptr;
 };
 
-Enclosures EnclosuresOf(const CanvasItem& item) {
-  Enclosures found;
-  std::vector<const Control*> innerFirst;
-  for (const Node* n = item.GetParent(); n != nullptr; n = n->GetParent()) {
-    auto* ancestor = dynamic_cast<const CanvasItem*>(n);
-    if (ancestor == nullptr) break;
-    if (auto* control = dynamic_cast<const Control*>(ancestor); control && control->IsClippingContents()) {
-      innerFirst.push_back(control);
+void DrawList(CanvasDrawList& list, Canvas& canvas) {
+  bool bFoundSilent = false;
+  {
+    Enclosure enclosure(canvas, list);
+    for (const CanvasDrawList::Entry& entry : list.GetEntries()) {
+      const CanvasItem& item = *entry.Item;
+      const bool bContainer = item.IsKind(NodeKind::ViewportContainer);
+      if (item.DrawsNothing() && !bContainer) {
+        bFoundSilent = true;
+        continue;
+      }
+      const auto* mask = static_cast<const AlphaMask*>(entry.Mask);
+      // A mask without a picture is opaque nowhere.
+      if (mask != nullptr && mask->GetTexture() == nullptr) continue;
+      enclosure.Enter(entry.ClipChain, mask);
+      canvas.SetState(StateOf(item, *entry.Look));
+      item.Draw(canvas);
+      if (!bContainer) continue;
+      for (size_t i = 0; i < item.GetChildCount(); ++i) {
+        if (const auto* viewport = KindCast<Viewport>(item.GetChild(i))) {
+          canvas.DrawViewport(*viewport, {{0, 0}, static_cast<const Control&>(item).GetSize()});
+        }
+      }
     }
-    if (auto* mask = dynamic_cast<const AlphaMask*>(ancestor); mask && found.Mask == nullptr) found.Mask = mask;
   }
-  found.Clips.assign(innerFirst.rbegin(), innerFirst.rend());
-  return found;
-}
-
-void CollectViewports(Node& node, std::vector<Viewport*>& out) {
-  for (size_t i = 0; i < node.GetChildCount(); ++i) CollectViewports(*node.GetChild(i), out);
-  if (auto* viewport = dynamic_cast<Viewport*>(&node)) out.push_back(viewport);
+  if (bFoundSilent) list.DropItemsWithoutDrawing();
 }
 
 }  // namespace
 
 void DrawCanvasTree(Node& canvasRoot, Canvas& canvas) {
-  for (CanvasItem* item : SceneTree::DrawList(canvasRoot)) {
-    const Enclosures around = EnclosuresOf(*item);
-    // A mask without a picture is opaque nowhere.
-    if (around.Mask != nullptr && around.Mask->GetTexture() == nullptr) continue;
-    for (const Control* clip : around.Clips) {
-      canvas.SetState(StateOf(*clip));
-      canvas.PushClip({{0, 0}, clip->GetSize()});
-    }
-    const bool bMasked = around.Mask != nullptr;
-    if (bMasked) {
-      canvas.SetState(StateOf(*around.Mask));
-      canvas.PushMask(*around.Mask->GetTexture(), around.Mask->GetRect(), around.Mask->GetFrameRegion());
-    }
-    canvas.SetState(StateOf(*item));
-    item->Draw(canvas);
-    if (auto* container = dynamic_cast<const ViewportContainer*>(item)) {
-      for (size_t i = 0; i < container->GetChildCount(); ++i) {
-        if (auto* viewport = dynamic_cast<const Viewport*>(container->GetChild(i))) {
-          canvas.DrawViewport(*viewport, {{0, 0}, container->GetSize()});
-        }
-      }
-    }
-    if (bMasked) canvas.PopMask();
-    for (size_t i = 0; i < around.Clips.size(); ++i) canvas.PopClip();
+  if (SceneTree* tree = canvasRoot.GetTree()) {
+    DrawList(tree->KeptDrawList(canvasRoot), canvas);
+    return;
   }
+  CanvasDrawList list;
+  list.Build(canvasRoot);
+  DrawList(list, canvas);
 }
 
 std::vector<Viewport*> ViewportsInDrawOrder(Node& root) {
   std::vector<Viewport*> viewports;
-  CollectViewports(root, viewports);
+  CollectViewportsInDrawOrder(root, viewports);
   return viewports;
 }
 

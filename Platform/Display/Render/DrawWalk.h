@@ -14,6 +14,7 @@ class Viewport;
 // transform, its inherited modulate times its own tint, its blend mode and material (or its
 // parent's, when it uses the parent's material), inside the clips of its clipping ancestors and
 // the mask of its nearest mask ancestor. Viewport containers show their child viewports.
+// A canvas of a scene tree is drawn from the tree's kept draw list.
 void DrawCanvasTree(Node& canvasRoot, Canvas& canvas);
 
 // Every viewport below `root`, inner ones before the viewports that hold them, so that each

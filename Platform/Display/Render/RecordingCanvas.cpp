@@ -54,6 +54,12 @@ void RecordingCanvas::DrawTextRun(const Texture& glyphs, Vec2 position, const Co
   Commands.push_back(command);
 }
 
+void RecordingCanvas::DrawVideoFrame(const VideoFrame& frame, const Rect2& rect, const Color& color) {
+  Command command = Begin(Kind::Video, rect, color);
+  command.DrawnVideo = &frame;
+  Commands.push_back(command);
+}
+
 void RecordingCanvas::DrawViewport(const Viewport& viewport, const Rect2& rect) {
   Command command = Begin(Kind::Viewport, rect, Color());
   command.DrawnViewport = &viewport;

@@ -11,7 +11,7 @@ namespace platform {
 // what the node kinds emit and in which order.
 class RecordingCanvas final : public Canvas {
  public:
-  enum class Kind { FillRect, Texture, TextRun, Viewport, Polyline };
+  enum class Kind { FillRect, Texture, TextRun, Video, Viewport, Polyline };
 
   struct Command {
     Kind What = Kind::FillRect;
@@ -21,6 +21,7 @@ class RecordingCanvas final : public Canvas {
     Color DrawColor;      // the command's colour times the state's modulate
     const Texture* DrawnTexture = nullptr;
     TextureRegion Region;
+    const VideoFrame* DrawnVideo = nullptr;
     const Viewport* DrawnViewport = nullptr;
     std::vector<Vec2> Points;
     bool bClipped = false;
@@ -32,6 +33,7 @@ class RecordingCanvas final : public Canvas {
   void DrawTexture(const Texture& texture, const Rect2& rect, const TextureRegion& region,
                    const Color& color) override;
   void DrawTextRun(const Texture& glyphs, Vec2 position, const Color& color) override;
+  void DrawVideoFrame(const VideoFrame& frame, const Rect2& rect, const Color& color) override;
   void DrawViewport(const Viewport& viewport, const Rect2& rect) override;
   void DrawPolyline(const std::vector<Vec2>& points, const Color& color, bool bClosed) override;
   void PushClip(const Rect2& rect) override;

@@ -8,9 +8,12 @@ namespace platform::shaders {
 // The canvas shader frame: every program draws a quad whose fragments call `vec4 effect()`.
 // Helpers the effects may use: `source_at(local)` (the drawn texture at a point of the quad,
 // times the draw colour), `screen_color()` (what lies beneath this fragment), `v_local` (0..1
-// over the quad) and `u_target_size` (pixels).
+// over the quad) and `u_target_size` (pixels). A fragment shader is the head, one of the two
+// sources (`source_at` of a picture, or of a video frame's planes), the effect and the main.
 extern const char* const CanvasVertex;
 extern const char* const CanvasFragmentHead;
+extern const char* const PictureSource;
+extern const char* const VideoSource;
 extern const char* const CanvasFragmentMain;
 extern const char* const PlainEffect;
 // `vec3 lut_grade(sampler2D table, vec3 color)`: colour grading by a lookup-table picture.

@@ -1,6 +1,7 @@
 #include "Platform/Display/Text/Font.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -35,14 +36,25 @@ bool IsFirstFailure(const std::string& assetPath) {
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(std::string_view fileName) {
+  // Every text box of a screen names its font: they share one copy of the file and its sizes
+  // (per asset tree, as the failures are told).
+  static std::map<std::string, std::weak_ptr<Font>> shared;
   const std::string assetPath = std::string(FontFolder) + std::string(fileName);
+  const std::string sharedKey = AssetTree::Root() + "/" + assetPath;
+  if (auto found = shared.find(sharedKey); found != shared.end()) {
+    if (std::shared_ptr<Font> font = found->second.lock()) return font;
+  }
   std::shared_ptr<Font> font;
   if (EndsWith(fileName, ".fnt")) {
     font = BitmapFont::LoadAsset(assetPath);
   } else if (std::optional<std::string> bytes = AssetTree::ReadBytes(assetPath)) {
     font = TtfFont::FromBytes(assetPath, std::move(*bytes));
   }
-  if (font) return font;
+  if (font) {
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    shared[sharedKey] = font;
+    return font;
+  }
   if (IsFirstFailure(assetPath)) Log::Line("ERROR: Can't load font " + assetPath + ", using the fallback font");
   return Fallback();
 }

@@ -4,6 +4,7 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <deque>
 
@@ -13,7 +14,10 @@ namespace {
 
 constexpr size_t FeedChunk = 64 * 1024;
 
-uint8_t Clamp8(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
+uint64_t NextFrameSerial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
 
 }  // namespace
 
@@ -151,6 +155,7 @@ void TheoraStream::DecodePacket(const std::vector<unsigned char>& bytes) {
   packet.bytes = static_cast<long>(bytes.size());
   packet.granulepos = -1;
   ++FrameIndex;
+  FrameSerial = NextFrameSerial();
   th_decode_packetin(Data->Decoder, &packet, nullptr);
 }
 
@@ -187,32 +192,19 @@ bool TheoraStream::DecodeUntil(int64_t target) {
   return bAllThere;
 }
 
-Image TheoraStream::ConvertFrame() const {
+VideoPlanes TheoraStream::GetPlanes() const {
   const th_info& info = Data->Info;
-  Image image(static_cast<int>(info.pic_width), static_cast<int>(info.pic_height));
   th_ycbcr_buffer planes;
-  if (FrameIndex < 0 || th_decode_ycbcr_out(Data->Decoder, planes) != 0) return image;
-  const int shiftX = info.pixel_fmt == TH_PF_444 ? 0 : 1;
-  const int shiftY = info.pixel_fmt == TH_PF_420 ? 1 : 0;
-  for (int y = 0; y < image.Height; ++y) {
-    const int py = static_cast<int>(info.pic_y) + y;
-    const unsigned char* luma = planes[0].data + static_cast<ptrdiff_t>(py) * planes[0].stride;
-    const unsigned char* cb = planes[1].data + static_cast<ptrdiff_t>(py >> shiftY) * planes[1].stride;
-    const unsigned char* cr = planes[2].data + static_cast<ptrdiff_t>(py >> shiftY) * planes[2].stride;
-    uint8_t* out = image.PixelAt(0, y);
-    for (int x = 0; x < image.Width; ++x) {
-      const int px = static_cast<int>(info.pic_x) + x;
-      // BT.601 studio range, in 16.16 fixed point.
-      const int c = (luma[px] - 16) * 76309;
-      const int u = cb[px >> shiftX] - 128, v = cr[px >> shiftX] - 128;
-      out[0] = Clamp8((c + 104597 * v + 32768) >> 16);
-      out[1] = Clamp8((c - 25675 * u - 53279 * v + 32768) >> 16);
-      out[2] = Clamp8((c + 132201 * u + 32768) >> 16);
-      out[3] = 255;
-      out += 4;
-    }
-  }
-  return image;
+  VideoPlanes out;
+  out.PictureWidth = static_cast<int>(info.pic_width);
+  out.PictureHeight = static_cast<int>(info.pic_height);
+  // The decoder writes its pictures top-down; a picture it would not give stays empty.
+  if (FrameIndex < 0 || th_decode_ycbcr_out(Data->Decoder, planes) != 0 || planes[0].stride <= 0) return out;
+  VideoPlanes::Plane* targets[3] = {&out.Luma, &out.Cb, &out.Cr};
+  for (int i = 0; i < 3; ++i) *targets[i] = {planes[i].data, planes[i].width, planes[i].height, planes[i].stride};
+  out.PictureX = static_cast<int>(info.pic_x);
+  out.PictureY = static_cast<int>(info.pic_y);
+  return out;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Display/Image/Image.h"
+#include "Platform/Display/Video/VideoFrame.h"
 
 namespace platform {
 
@@ -33,8 +34,13 @@ class TheoraStream {
   int64_t GetFrameIndex() const { return FrameIndex; }
   // Frames passed over undecoded by DecodeUntil.
   int64_t GetSkippedFrameCount() const { return Skipped; }
-  // The last decoded frame as a picture.
-  Image ConvertFrame() const;
+  // The last decoded frame as the decoder holds it (empty before the first), valid until the
+  // next decode.
+  VideoPlanes GetPlanes() const;
+  // Differs for every frame decoded in the process, whichever stream decoded it.
+  uint64_t GetFrameSerial() const { return FrameSerial; }
+  // The last decoded frame as a picture, converted on the CPU.
+  Image ConvertFrame() const { return GetPlanes().ToImage(); }
 
  private:
   struct State;
@@ -47,6 +53,7 @@ class TheoraStream {
   std::unique_ptr<State> Data;
   int64_t FrameIndex = -1;
   int64_t Skipped = 0;
+  uint64_t FrameSerial = 0;
 };
 
 }  // namespace platform

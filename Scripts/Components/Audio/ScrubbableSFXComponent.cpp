@@ -13,6 +13,7 @@ void ScrubbableSFXComponent::PlayScrubbableAudio(double PlayTime) {
   if (bAudioPlayerIsPlaying) return;
   NextPlayTime = PlayTime;
   bAudioPlayerIsPlaying = true;
+  bReportedMissingSound = false;
   PlayAudio();
 }
 
@@ -24,7 +25,10 @@ void ScrubbableSFXComponent::EndSlice() {
 void ScrubbableSFXComponent::Process(double /*Delta*/) {
   if (!bAudioPlayerIsPlaying) return;
   if (!AudioPlayer || !AudioPlayer->GetStream()) {
-    platform::Log::Line("ERROR: AudioPlayer.stream == null for scrubbable!");
+    // The slice waits for a sound that may never come; one line tells it, a line a frame would
+    // fill the player's log for the rest of the session.
+    if (!bReportedMissingSound) platform::Log::Line("ERROR: AudioPlayer.stream == null for scrubbable!");
+    bReportedMissingSound = true;
     return;
   }
   const double SliceEnd = CurrPlaybackTime + NextPlayTime;

@@ -12,7 +12,8 @@ class ScrubbableSFXComponent : public PositionalSFXComponent {
 
   // Starts the player where the next slice begins.
   void PlayAudio() override;
-  // Plays the next PlayTime seconds; ignored while a slice is in progress.
+  // Plays the next PlayTime seconds; ignored while a slice is in progress. A slice without a
+  // sound stays in progress (logged once) until the player is given one.
   void PlayScrubbableAudio(double PlayTime);
 
   double CurrPlaybackTime = 0.0;
@@ -28,4 +29,7 @@ class ScrubbableSFXComponent : public PositionalSFXComponent {
 
  private:
   void EndSlice();
+
+  // The slice in progress has told that it has no sound.
+  bool bReportedMissingSound = false;
 };

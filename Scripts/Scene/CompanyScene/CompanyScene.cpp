@@ -30,7 +30,7 @@ void CompanyScene::Ready() {
 
   if (ComponentManager* Factory = ComponentManagerRef.Get()) {
     const Vector4QVL LogoBox(ImageLeading, 1.0 / (1.0 - ImageLeading), ImageTop, 1.0 / (1.0 - ImageTop));
-    CompanyLogoImage = Factory->LoadImageFromConstraints("Assets/Misc/quorvel_logo.png", LogoBox, this, "CompanyLogo");
+    CompanyLogoImage = Factory->LoadImageFromConstraints(LogoImagePath, LogoBox, this, "CompanyLogo");
     if (CompanyLogoImage) CompanyLogoImage->SetComponentAlpha(0.0);
   } else {
     platform::Log::Line("ERROR: ComponentManagerRef is null in CompanyScene");

@@ -11,6 +11,9 @@ class ImageComponent;
 // skipped.
 class CompanyScene : public BaseContainerScene {
  public:
+  // The game's start decodes this picture while its window opens.
+  static constexpr const char* LogoImagePath = "Assets/Misc/quorvel_logo.png";
+
   CompanyScene();
 
   void StartLogoFadeIn();

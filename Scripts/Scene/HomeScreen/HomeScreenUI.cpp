@@ -26,7 +26,7 @@ using platform::Variant;
 namespace {
 
 constexpr double OpeningFadeDelay = 1.0;
-// Hides the start and settings pages at set-up within a few frames.
+// The fades that hide the start and settings pages at set-up: short enough to end at the next frame.
 constexpr double HideAtSetUpMult = 0.01;
 
 // A stored slider value, held to the slider's range; anything that is no number keeps the start
@@ -88,8 +88,7 @@ void HomeScreenUI::Ready() {
   LoadStartPage();
   UpdateSpecificTextBoxes();
   SetSizeAndPositionOfAllUIElements();
-  FadeSettingsScene(0, false, "none", HideAtSetUpMult);
-  FadeStartScene(0, false, "none", HideAtSetUpMult);
+  HidePagesAtSetUp();
   LoadResetPrompt();
   // The prompts of a finished game were made before the pages; as dialogs they take the taps
   // aimed at what they cover.
@@ -99,6 +98,15 @@ void HomeScreenUI::Ready() {
   }
   DisableInteractionOfComponents();
   if (platform::SceneTree* Tree = GetTree()) Tree->Delay(this, OpeningFadeDelay, [this] { FadeOutBlackRect(); });
+}
+
+void HomeScreenUI::HidePagesAtSetUp() {
+  // All steps run now rather than one per frame: on slow frames a chain of steps would still be
+  // under way when the black cover fades out, and show the pages it has not reached yet.
+  bRunFadeStepsAtOnce = true;
+  FadeSettingsScene(0, false, "none", HideAtSetUpMult);
+  FadeStartScene(0, false, "none", HideAtSetUpMult);
+  bRunFadeStepsAtOnce = false;
 }
 
 HomeScreenManager* HomeScreenUI::FindHomeScreenManager() const {
@@ -198,7 +206,8 @@ void HomeScreenUI::SetUpBloom() {
 
 bool HomeScreenUI::DragButton(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos) {
   BaseUIScene::DragButton(ComponentID, EventID, DelPos);
-  if (EventID == DragEvent::End) ActOnButtonRelease(ComponentID);
+  // A button locked while it was held (another finger changed the page) comes back up only.
+  if (EventID == DragEvent::End && !IsComponentLocked(ComponentID)) ActOnButtonRelease(ComponentID);
   return true;
 }
 

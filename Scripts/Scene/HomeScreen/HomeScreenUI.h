@@ -52,7 +52,8 @@ class HomeScreenUI : public BaseUIScene {
   // --- Main page and start of play (HomeScreenUI.cpp, HomeMenuMainPage.cpp) ---
 
   // Press feedback, then on "end" the button's action. The action itself does not look at
-  // bIsTransitioning: buttons that must not act are locked.
+  // bIsTransitioning: buttons that must not act are locked, and a button locked at its release
+  // does not act.
   bool DragButton(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos) override;
   void TapOnTZ2Icon(const std::string& ComponentID);
   // Two handlers no control is bound to: the maker's other game, and the log-file prompt.
@@ -104,6 +105,8 @@ class HomeScreenUI : public BaseUIScene {
   // --- Settings page (HomeMenuSettingsPage.cpp, HomeMenuSettingsControls.cpp) ---
 
   void LoadSettingsPage();
+  // Moves the knob and applies its value on "moved", except while bIsTransitioning; writes the
+  // value on every "end".
   void DragSliderButton(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos);
   // The knob's centre (plus the offset) as a fraction of its bar SliderStr + "_bar", not clamped.
   double GetSliderValueForSlidingBar(const std::string& SliderStr, double AdditionalOffsetX = 0.0) const;
@@ -171,6 +174,8 @@ class HomeScreenUI : public BaseUIScene {
  private:
   // HomeScreenUI.cpp
   HomeScreenManager* FindHomeScreenManager() const;
+  // The start and settings pages faded out and locked within the set-up's frame.
+  void HidePagesAtSetUp();
   void ReadSettingsFromConfig();
   void SetUpBloom();
   bool IsTouchLayout() const;
@@ -249,6 +254,8 @@ class HomeScreenUI : public BaseUIScene {
 
   // The label picture each main button shows, so a layout loads a picture only when it changes.
   std::vector<std::string> MainButtonFaces;
+  // While set, a fade chain runs its next step at once instead of after its step time.
+  bool bRunFadeStepsAtOnce = false;
   // Owns the delayed fade-ins of option texts; replaced to cancel them.
   std::unique_ptr<platform::Object> PendingOptionFades = std::make_unique<platform::Object>();
 };

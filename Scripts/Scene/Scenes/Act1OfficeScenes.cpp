@@ -44,8 +44,8 @@ void TickingClock::Update(BaseGameScene& Scene) {
 }
 
 void TickingClock::PlayTickSound(BaseGameScene& Scene) const {
-  const int64_t Tick = 2 + platform::Random::Global().Index(5);
-  Scene.PlayPositionSound("sfx_clock_tick_0" + std::to_string(Tick), SoundPosition, Volume);
+  const auto Tick = static_cast<size_t>(platform::Random::Global().Index(std::size(room::ClockTickSounds)));
+  Scene.PlayPositionSound(room::ClockTickSounds[Tick], SoundPosition, Volume);
 }
 
 }  // namespace act1office

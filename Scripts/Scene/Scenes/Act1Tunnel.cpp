@@ -25,7 +25,6 @@ constexpr const char* SparkID = "sparksheet";
 constexpr double FirstSparkDelay = 1.0;
 constexpr double MinSparkWait = 1.55;
 constexpr double MaxSparkWait = 2.5;
-constexpr const char* SparkSounds[] = {"sfx_misc_sparks_01", "sfx_misc_sparks_02", "sfx_misc_sparks_03"};
 
 FlashlightUI* RequireFlashlight(BaseGameScene& Scene) {
   const InGameUIManager* Interface = Scene.InGameUIManagerRef.Get();
@@ -39,7 +38,7 @@ void SparkStep(BaseGameScene& Scene, const Ref<SpriteComponent>& SparkRef, bool 
   if (Scene.bPrepSceneForDeletion || Spark == nullptr) return;
   const double Wait = platform::Random::Global().Real(MinSparkWait, MaxSparkWait);
   if (bSounding) {
-    const auto Which = static_cast<size_t>(platform::Random::Global().Index(3));
+    const auto Which = static_cast<size_t>(platform::Random::Global().Index(std::size(SparkSounds)));
     Scene.PlaySound(SparkSounds[Which], 0.15);
   }
   Spark->PlayAnim();

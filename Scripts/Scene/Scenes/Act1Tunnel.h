@@ -31,6 +31,8 @@ void LoadLamp(BaseGameScene& Scene, const std::string& FileName, const Vector4QV
 // load and then one every 1.55 to 2.5 s until the scene starts to leave; with bSounding each
 // spark crackles.
 void StartSparks(BaseGameScene& Scene, const Vector4QVL& Where, bool bSounding);
+// A spark's crackle, one drawn at random at each spark (also of the fuse box's bad fuse).
+inline constexpr const char* SparkSounds[] = {"sfx_misc_sparks_01", "sfx_misc_sparks_02", "sfx_misc_sparks_03"};
 
 struct DustSettings {
   std::string Name;

@@ -40,8 +40,8 @@ void WallClock::Update(BaseGameScene& Scene) {
   }
   if (Second <= LastSecond) return;
   LastSecond = Second;
-  const int64_t Tick = 2 + platform::Random::Global().Index(5);
-  Scene.PlayPositionSound("sfx_clock_tick_0" + std::to_string(Tick), SoundPosition, Volume);
+  const auto Tick = static_cast<size_t>(platform::Random::Global().Index(std::size(room::ClockTickSounds)));
+  Scene.PlayPositionSound(room::ClockTickSounds[Tick], SoundPosition, Volume);
 }
 
 void ClockRoom::Ready() {

@@ -194,6 +194,10 @@ platform::Ref<SkeletonComponent> LoadSwayingPicture(BaseGameScene& Scene, const 
                                                     const Vector4QVL& Where, const std::string& ID,
                                                     const SwaySettings& Settings);
 
+// A wall clock's ticks, one drawn at random at each new second.
+inline constexpr const char* ClockTickSounds[] = {"sfx_clock_tick_02", "sfx_clock_tick_03", "sfx_clock_tick_04",
+                                                  "sfx_clock_tick_05", "sfx_clock_tick_06"};
+
 // Stepping inside from the Act 2 grounds: the "crows" and "birds" calls end and the bird and
 // forest ambience fade out over 0.5 s.
 void StopAct2OutdoorAmbience(BaseGameScene& Scene);

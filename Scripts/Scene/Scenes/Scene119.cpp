@@ -413,6 +413,15 @@ bool Scene119::CheckIfPieceIntersectsOtherPieces(const Vector4QVL& Box, int Piec
 }
 
 void Scene119::DragPiece(const std::string& ComponentID, const std::string& EventID, Vec2 DelPos) {
+  // The dragged piece snaps to a cell at its release, also when the board or the scene change
+  // locked while it was held; the end of a drag the board refused does nothing.
+  if (EventID == DragEvent::End) {
+    const ButtonRectDragComponent* Button = DraggingPieceButton.Get();
+    if (Button == nullptr || Button->ComponentID != ComponentID) return;
+    OnDragPieceEnd();
+    ClearDragRecord();
+    return;
+  }
   if (bLockPieces || bPuzzleIsComplete || !CanTransitionScene()) return;
   if (EventID == DragEvent::Start) {
     // The board follows one finger: a second one on another piece moves nothing.
@@ -455,16 +464,6 @@ void Scene119::DragPiece(const std::string& ComponentID, const std::string& Even
     if (CheckIfPieceIsOutOfBounds(Moved) || CheckIfPieceIntersectsOtherPieces(Moved, DraggingPieceNum)) return;
     Button->SetComponentToPositionByDeltaPos(Movement);
     return;
-  }
-  if (EventID == DragEvent::End) {
-    const ButtonRectDragComponent* Button = DraggingPieceButton.Get();
-    if (Button == nullptr) {
-      Log::Line("ERROR: DraggingPieceButton == null on drag end");
-      return;
-    }
-    if (Button->ComponentID != ComponentID) return;
-    OnDragPieceEnd();
-    ClearDragRecord();
   }
 }
 

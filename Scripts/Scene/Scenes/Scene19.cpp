@@ -457,7 +457,7 @@ void Scene19::UpdateFixedState(int GemNum) {
 
 void Scene19::MarkSolvedIfAllInPlace() {
   // A lifted gem is judged where its release puts it.
-  if (IsAnyGemstoneLifted() || !CheckIfSolved()) return;
+  if (LiftedGemstoneInt >= 0 || !CheckIfSolved()) return;
   bPuzzleIsComplete = true;
   if (InventoryManager* Store = InventoryManagerRef.Get()) Store->SetValueInMain(PuzzleKey, "solved");
 }
@@ -528,6 +528,12 @@ void Scene19::SaveAllGemstoneLocations() {
 // Dragging
 
 void Scene19::DragGemstone(const std::string& ComponentID, const std::string& EventID, Vec2 DelPos) {
+  // A lifted gem is put down at its release, also when a hint glided it home or the puzzle was
+  // finished while it was held.
+  if (EventID == DragEvent::End && LiftedGemstoneInt >= 0 && GetGemNumFromID(ComponentID) == LiftedGemstoneInt) {
+    PutGemstoneDown(LiftedGemstoneInt);
+    return;
+  }
   if (bIsNormalDifficulty && bPuzzleIsComplete) {
     // The gems are all in place and need no more moving.
     AnimateMainLabel("INGAMETEXT_666", MessageTime);
@@ -553,6 +559,7 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
   }
   if (EventID == DragEvent::Start) {
     SetMaxTargetFPS();
+    LiftedGemstoneInt = GemNum;
     Button->RaiseComponent();
     ScaleGemstone(GemNum, DraggingScale);
     room::FadeComponent(*this, GemID(GemNum) + "_shadow", ShadowAlpha, DraggingScaleAnimTime);
@@ -564,16 +571,10 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
     SetPositionOfInvertedImageForGemstone(GemNum);
     return;
   }
-  if (EventID == DragEvent::End) PutDownGemstone(GemNum);
 }
 
-bool Scene19::IsAnyGemstoneLifted() const {
-  // A press on a fixed gem only answers with a message; the gem stays down.
-  return DraggingGemstoneInt > 0 &&
-         !(bIsNormalDifficulty && WhichPiecesAreComplete[static_cast<size_t>(DraggingGemstoneInt - 1)]);
-}
-
-void Scene19::PutDownGemstone(int GemNum) {
+void Scene19::PutGemstoneDown(int GemNum) {
+  LiftedGemstoneInt = -1;
   DraggingGemstoneInt = -1;
   SetMinTargetFPS();
   ScaleGemstone(GemNum, 1.0);
@@ -604,11 +605,11 @@ void Scene19::SolvePuzzle() {
     ButtonRectDragComponent* Button = GetGemstoneButton(GemNum);
     AnimationManager* Animations = AnimationManagerRef.Get();
     if (Button == nullptr || Animations == nullptr) return;
-    if (GemNum == DraggingGemstoneInt) {
+    if (GemNum == LiftedGemstoneInt) {
       // A gem in the player's fingers is put down first, as its release would, and glides from
       // there; the finger no longer carries it.
       Button->ResetAllDragData();
-      PutDownGemstone(GemNum);
+      PutGemstoneDown(GemNum);
     }
     bIsAnimatingGemstonesForHint = true;
     GemstoneMovingNum = GemNum;

@@ -107,13 +107,17 @@ void Scene23::TapButton(const std::string& ComponentID, const std::string& Event
     Log::Line("ERROR: " + ComponentID + " is not a key of " + GetName());
     return;
   }
-  // A key held down through a solve still comes up when it is let go, though it enters nothing.
-  if (EventID == DragEvent::End) ShowKeyPressed(Key, false);
-  if (bIsAnimating || !CanTakeInput()) return;
+  // A key held while the keypad stopped taking keys (the hint opened the register, the scene is
+  // leaving) still comes up; it enters nothing.
+  if (bIsAnimating || !CanTakeInput()) {
+    if (EventID == DragEvent::End) ShowKeyPressed(Key, false);
+    return;
+  }
   if (EventID == DragEvent::Start) {
     ShowKeyPressed(Key, true);
     PlayPuzzleSound(KeyDownSound);
   } else if (EventID == DragEvent::End) {
+    ShowKeyPressed(Key, false);
     PlayPuzzleSound(KeyUpSound);
     OnTapEnd(ComponentID);
   }

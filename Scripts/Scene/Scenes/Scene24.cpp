@@ -35,6 +35,9 @@ constexpr const char* DoorKey = "1_ElectronicDoorPuzzle";
 constexpr const char* PositionKey = ":position";
 constexpr const char* RotationKey = ":rotation";
 constexpr const char* BuzzLoop = "ambience_buzzinglights_04";
+constexpr const char* ShortSparkSounds[] = {
+    "sfx_misc_sparkshort_01", "sfx_misc_sparkshort_02", "sfx_misc_sparkshort_03", "sfx_misc_sparkshort_04",
+    "sfx_misc_sparkshort_05", "sfx_misc_sparkshort_06", "sfx_misc_sparkshort_07"};
 
 struct PieceSpec {
   double RailLeft;
@@ -422,7 +425,8 @@ void Scene24::DragPiece(const std::string& ComponentID, const std::string& Event
     MovePieceTo(Piece, RailPosition);
     UpdateCurrentPiecePositionsClosestToFuseIfNeeded();
   } else if (EventID == DragEvent::End) {
-    FlyPieceToStop(Piece, GetNearestStop(Piece), true);
+    // A piece a hint is flying to its stop while it was held lands there, not at a stop of its own.
+    if (!bIsFlying[static_cast<size_t>(Piece - 1)]) FlyPieceToStop(Piece, GetNearestStop(Piece), true);
     WhichPieceIsDragging = -1;
     ArmSolvedLockIfClosed();
   }
@@ -542,8 +546,8 @@ void Scene24::FadeAllFuses(const std::vector<int>& Visited, bool bPlayFuseSound)
       room::FadeComponent(*this, ID, 1.0, WireFadeTime);
       if (!bSparked) {
         bSparked = true;
-        const auto Spark = platform::Random::Global().Index(7) + 1;
-        PlaySound("sfx_misc_sparkshort_0" + std::to_string(Spark), 0.35, false, 0.0, 0.85);
+        const auto Spark = static_cast<size_t>(platform::Random::Global().Index(std::size(ShortSparkSounds)));
+        PlaySound(ShortSparkSounds[Spark], 0.35, false, 0.0, 0.85);
       }
     } else if (!bIsLit && Alpha > 0.0) {
       room::FadeComponent(*this, ID, 0.0, WireFadeTime);
@@ -588,8 +592,6 @@ void Scene24::SolvePuzzle() {
       Log::Line("ERROR: Is already animating circle button position");
       return;
     }
-    // As while it flies, a piece in the player's fingers is not moved: the hint waits for its release.
-    if (Piece == WhichPieceIsDragging) return;
     FlyPieceToStop(Piece, Solved, false);
     return;
   }

@@ -3,6 +3,7 @@
 #include "Platform/Core/SceneTree.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Components/Media/Image/SpriteComponent.h"
+#include "Scripts/Controller/Audio/SoundController.h"
 #include "Scripts/Manager/ComponentManager.h"
 #include "Scripts/Scene/Scenes/Act1BackRooms.h"
 #include "Scripts/Scene/Scenes/Act1OfficeScenes.h"
@@ -19,6 +20,8 @@ constexpr const char* PaperHalf = "paperhalf";
 constexpr const char* CoffeeSpriteID = "coffeesprite";
 constexpr const char* DripSpriteID = "coffeedrip";
 constexpr const char* SteamSpriteID = "coffeesteam";
+constexpr const char* CoffeeMakerSound = "sfx_misc_coffeemaker_01";
+constexpr const char* FaxSound = "sfx_misc_faxmachine_01";
 
 const Vector4QVL CoffeeCornerArea{0.12, 1.0 / 0.52, 0.28, 1.0 / 0.8};
 const Vector4QVL FaxMachineArea{0.6, 1.0 / 0.86, 0.38, 1.0 / 0.7};
@@ -172,7 +175,7 @@ void Scene35::StartPowerTripSequence() {
   bIsRunningPowerTrip = true;
   room::WriteKey(*this, "1_FaxMachine", "half");
   room::WriteKey(*this, "1_PowerOn", "no");
-  PlayPositionSound("sfx_misc_coffeemaker_01", {0.35, 0.5}, 1.65, false, 0.0, 1.0, SceneNum, true);
+  PlayPositionSound(CoffeeMakerSound, {0.35, 0.5}, 1.65, false, 0.0, 1.0, SceneNum, true);
   LoadFaxLightAndPaper();
   LoadCoffeeAnim();
   AfterDelay(DelayUntilSpriteAnimsStart, &Scene35::PlaySpriteAnims);
@@ -190,7 +193,7 @@ void Scene35::PlaySpriteAnims() {
 
 void Scene35::Scene35ReceiveFaxPaper() {
   LoadFaxLightAndPaper();
-  PlayPositionSound("sfx_misc_faxmachine_01", {0.725, 0.5}, 0.875, false, 0.0, 1.0, SceneNum, true);
+  PlayPositionSound(FaxSound, {0.725, 0.5}, 0.875, false, 0.0, 1.0, SceneNum, true);
   Act1Back::StartBlink(*this, Ref<BaseComponent>(GetComponentByName(FaxLight)), [this](int Step) {
     if (Step == PaperFadeStep) room::FadeComponent(*this, PaperHalf, 1.0, PaperFadeTime);
     return Step < LastBlinkStep;
@@ -199,8 +202,9 @@ void Scene35::Scene35ReceiveFaxPaper() {
 
 void Scene35::Scene35TurnPowerOff() {
   PlaySound("sfx_misc_poweroff_01", 1.0);
-  StopSoundNamed("sfx_misc_coffeemaker_01_35", PowerOffSoundFade);
-  StopSoundNamed("sfx_misc_faxmachine_01_35", PowerOffSoundFade);
+  // Both were registered under this scene's key of their name.
+  StopSoundNamed(SoundController::GetSoundNameKey(CoffeeMakerSound, SceneNum), PowerOffSoundFade);
+  StopSoundNamed(SoundController::GetSoundNameKey(FaxSound, SceneNum), PowerOffSoundFade);
   StopAmbientSoundNamed(Act1Back::BuzzingLights, Act1Back::BuzzingLightsFadeOut);
   room::WriteKey(*this, "1_CoffeeMachine", "off");
   if (ImageComponent* Dark = room::LoadBasePicture(*this, "scene35_lightsoff.png", LightsOffBase).Get()) {

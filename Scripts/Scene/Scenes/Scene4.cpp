@@ -9,7 +9,8 @@ using room::Box;
 
 namespace {
 
-constexpr int NumDripSounds = 4;
+constexpr const char* DripSounds[] = {"sfx_misc_waterdrip1_01", "sfx_misc_waterdrip1_02", "sfx_misc_waterdrip1_03",
+                                      "sfx_misc_waterdrip1_04"};
 
 }  // namespace
 
@@ -38,8 +39,8 @@ void Scene4::Ready() {
 void Scene4::Drip() {
   if (auto* Sheet = dynamic_cast<SpriteComponent*>(GetComponentByName("drip"))) Sheet->PlayAnim();
   room::AfterDelay(*this, DripSoundDelay, [this] {
-    const int64_t Which = 1 + platform::Random::Global().Index(NumDripSounds);
-    PlayPositionSound("sfx_misc_waterdrip1_0" + std::to_string(Which), {0.65, 0.5}, 0.045);
+    const auto Which = static_cast<size_t>(platform::Random::Global().Index(std::size(DripSounds)));
+    PlayPositionSound(DripSounds[Which], {0.65, 0.5}, 0.045);
   });
   room::AfterDelay(*this, DripInterval, [this] { Drip(); });
 }

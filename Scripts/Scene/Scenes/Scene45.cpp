@@ -671,7 +671,8 @@ void Scene45::PlaySparkSprite() {
   auto* Spark = dynamic_cast<SpriteComponent*>(GetComponentByName(SparkID));
   if (bPrepSceneForDeletion || bPowerIsOn || !bIsBadFusePlaced || bBadFuseIsLifted || Spark == nullptr) return;
   const double Wait = platform::Random::Global().Real(MinSparkWait, MaxSparkWait);
-  PlaySound("sfx_misc_sparks_0" + std::to_string(platform::Random::Global().Index(3) + 1), 0.75);
+  const auto Which = static_cast<size_t>(platform::Random::Global().Index(std::size(act1tunnel::SparkSounds)));
+  PlaySound(act1tunnel::SparkSounds[Which], 0.75);
   Spark->PlayAnim();
   Spark->SetComponentAlpha(1.0);
   room::AfterDelay(*this, Wait, [this] { PlaySparkSprite(); });

@@ -149,18 +149,17 @@ Vec2 Scene53::ProjectPositionToSpoke(int Spoke, Vec2 Position) const {
 }
 
 void Scene53::Scene53DragButton(const std::string& /*ComponentID*/, const std::string& EventID, Vec2 DelPos) {
-  if (bLockPuzzle) return;
-  if (bPuzzleIsComplete) {
-    // A knob held out when the solve opened the locker still springs back when it is let go.
-    if (EventID == DragEvent::End) SpringKnobBack();
+  // A knob held when the lock opened (a hint solved it meanwhile) still springs back.
+  if (EventID == DragEvent::End) {
+    if (bIsKnobHeld) OnDragEnd();
     return;
   }
+  if (bLockPuzzle || bPuzzleIsComplete) return;
   if (EventID == DragEvent::Start) {
+    bIsKnobHeld = true;
     SetMaxTargetFPS();
   } else if (EventID == DragEvent::Moved) {
     OnDragMoved(DelPos);
-  } else if (EventID == DragEvent::End) {
-    OnDragEnd();
   }
 }
 
@@ -200,11 +199,7 @@ void Scene53::EnterSpoke(int Spoke) {
 }
 
 void Scene53::OnDragEnd() {
-  SpringKnobBack();
-  CheckIfComplete();
-}
-
-void Scene53::SpringKnobBack() {
+  bIsKnobHeld = false;
   bLockPuzzle = true;
   const double Distance = GetKnobPosition().DistanceTo(CenterAbs);
   const double Width = GetAbsWidthForRelWidth(1.0);
@@ -224,6 +219,7 @@ void Scene53::SpringKnobBack() {
     MoveKnobTo(CenterAbs);
     KnobIsBack();
   }
+  if (!bPuzzleIsComplete) CheckIfComplete();
 }
 
 void Scene53::KnobIsBack() {

@@ -55,6 +55,8 @@ class Scene53 : public PuzzleScreenFrame {
   bool bDidJustLeaveCenter = true;
   bool bDidClickOnSpoke = false;
   bool bLockPuzzle = false;
+  // A drag of the knob was accepted and its release has not come yet.
+  bool bIsKnobHeld = false;
   bool bPowerIsOn = true;
 
  protected:
@@ -68,8 +70,6 @@ class Scene53 : public PuzzleScreenFrame {
   void EnterSpoke(int Spoke);
   void OnDragMoved(platform::Vec2 DelPos);
   void OnDragEnd();
-  // The release's slide sound and the knob's move back to the centre; input waits for it.
-  void SpringKnobBack();
   void KnobIsBack();
 
   platform::Vec2 CenterAbs;

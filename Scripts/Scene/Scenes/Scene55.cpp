@@ -463,6 +463,12 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
     Log::Line("ERROR: " + ComponentID + " is not a photo of " + GetName());
     return;
   }
+  // A lifted photo is put down at its release, also when a hint moved it home or the map was
+  // finished while it was held.
+  if (EventID == DragEvent::End && bIsImageLifted[static_cast<size_t>(ImageNum - 1)]) {
+    PutImageDown(ImageNum);
+    return;
+  }
   if (bIsNormalDifficulty && bIsMapComplete) {
     AnimateMainLabel(MapDoneText, RemarkTime, MapDoneKey);
     return;
@@ -474,8 +480,8 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
   ButtonRectDragComponent* Button = GetImageButton(ImageNum);
   if (Button == nullptr) return;
   if (EventID == DragEvent::Start) {
-    LiftedImageNum = ImageNum;
     SetMaxTargetFPS();
+    bIsImageLifted[static_cast<size_t>(ImageNum - 1)] = true;
     Button->RaiseComponent();
     if (AnimationManager* Animations = AnimationManagerRef.Get()) {
       Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {LiftScale, LiftScale}, LiftTime, true,
@@ -485,25 +491,23 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
     PlaySound("sfx_puzzle_paper_02", 1.2 * SoundMult);
   } else if (EventID == DragEvent::Moved) {
     UpdateAllYarn();
-  } else if (EventID == DragEvent::End && ImageNum == LiftedImageNum) {
-    PutDownImage(ImageNum);
   }
 }
 
-void Scene55::PutDownImage(int ImageNum) {
-  LiftedImageNum = 0;
+void Scene55::PutImageDown(int ImageNum) {
+  bIsImageLifted[static_cast<size_t>(ImageNum - 1)] = false;
+  ButtonRectDragComponent* Button = GetImageButton(ImageNum);
+  if (Button == nullptr) return;
   SetMinTargetFPS();
   PlayPuzzleSoundAfterDelay({"sfx_puzzle_paper_01", 0.75 * SoundMult, 1.0}, 0.1);
-  AnimationManager* Animations = AnimationManagerRef.Get();
-  ButtonRectDragComponent* Button = GetImageButton(ImageNum);
-  if (Animations != nullptr && Button != nullptr) {
+  if (AnimationManager* Animations = AnimationManagerRef.Get()) {
     Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {1.0, 1.0}, LiftTime, true, false,
                           platform::TweenCurve::Quad);
   }
   room::FadeComponent(*this, ImageID(ImageNum) + "_shadow", 0.0, LiftTime);
   if (!bIsNormalDifficulty) return;
   if (CheckIfImageIsSolved(ImageNum, 0.5, true)) LockImageButton(ImageNum);
-  CompleteMapIfAllInPlace();
+  if (!bIsMapComplete) CompleteMapIfAllInPlace();
 }
 
 // Hints
@@ -522,11 +526,11 @@ void Scene55::SolvePuzzle() {
   ButtonRectDragComponent* Button = GetImageButton(ImageNum);
   AnimationManager* Animations = AnimationManagerRef.Get();
   if (Button == nullptr || Animations == nullptr) return;
-  if (ImageNum == LiftedImageNum) {
+  if (bIsImageLifted[static_cast<size_t>(ImageNum - 1)]) {
     // A photo in the player's fingers is put down first, as its release would, and the finger
     // no longer carries it.
     Button->ResetAllDragData();
-    PutDownImage(ImageNum);
+    PutImageDown(ImageNum);
   }
   SetMaxTargetFPS();
   if (ImageNum == NumImages) {
@@ -570,7 +574,9 @@ void Scene55::EndHintMove() {
 
 void Scene55::CompleteMapIfAllInPlace() {
   // A lifted photo is judged where its release puts it.
-  if (LiftedImageNum == 0 && CheckIfSolved()) CompleteMap();
+  if (std::ranges::find(bIsImageLifted, true) == bIsImageLifted.end() && CheckIfSolved()) {
+    CompleteMap();
+  }
 }
 
 // Saving

@@ -71,11 +71,11 @@ class Scene55 : public PuzzleScreenFrame {
 
   std::array<bool, NumImages> WhichImagesAreSolved{};
   std::array<bool, NumImages> WhichHintsHaveBeenSeen{};
+  // A drag lifted the photo and its release has not put it down yet.
+  std::array<bool, NumImages> bIsImageLifted{};
   bool bIsMapComplete = false;
   bool bIsNormalDifficulty = true;
   bool bIsAnimatingPictureForHint = false;
-  // The photo in the player's fingers, 0 when none.
-  int LiftedImageNum = 0;
   bool bShouldProcess = false;
   bool bIsAndroidDevice = false;
   bool bUseLowQualityMode = false;
@@ -98,9 +98,9 @@ class Scene55 : public PuzzleScreenFrame {
   void LockAllButtons();
   void CompleteMap();
   void CompleteMapIfAllInPlace();
-  // The end of a photo's drag: back to its size without its shadow, locked where it may.
-  void PutDownImage(int ImageNum);
   void EndHintMove();
+  // The release of a lifted photo: back to its size and shadow, fixed when on its place.
+  void PutImageDown(int ImageNum);
   void WriteSavedPlaces();
   ButtonRectDragComponent* GetImageButton(int ImageNum) const;
   static std::string ImageID(int ImageNum) { return "Image" + std::to_string(ImageNum); }

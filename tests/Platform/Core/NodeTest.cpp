@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/SceneTree.h"
@@ -120,6 +122,46 @@ TEST_F(NodeTest, DeferredFreeDuringAWalkIsSafe) {
   StepFrames(1);
   EXPECT_EQ(processed, 6) << "frees are deferred, so every node still processes this frame";
   EXPECT_EQ(Root().GetChildCount(), 0u);
+}
+
+// The tree keeps its list of processing nodes between frames: each change of children or of
+// processing must show in the next frame's order.
+TEST_F(NodeTest, ProcessingFollowsTreeOrderAfterEachChange) {
+  class Logging : public Node {
+   public:
+    Logging(std::string name, std::vector<std::string>& log) : Node(std::move(name)), Log(log) { SetProcess(true); }
+    std::function<void()> OnProcess;
+
+   protected:
+    void Process(double) override {
+      Log.push_back(GetName());
+      if (OnProcess) std::exchange(OnProcess, nullptr)();
+    }
+
+   private:
+    std::vector<std::string>& Log;
+  };
+  std::vector<std::string> order;
+  auto frame = [&] {
+    order.clear();
+    StepFrames(1);
+    return order;
+  };
+  auto* a = Root().MakeChild<Logging>("a", order);
+  auto* b = Root().MakeChild<Logging>("b", order);
+  auto* c = Root().MakeChild<Logging>("c", order);
+  EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b", "c"}));
+  c->LowerToBottom();
+  EXPECT_EQ(frame(), (std::vector<std::string>{"c", "a", "b"}));
+  b->SetProcess(false);
+  EXPECT_EQ(frame(), (std::vector<std::string>{"c", "a"}));
+  b->SetProcess(true);
+  c->Reparent(b);
+  EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b", "c"}));
+  // One added while processing waits for the next frame; one freed is gone from the next.
+  a->OnProcess = [&] { a->MakeChild<Logging>("a1", order), b->QueueFree(); };
+  EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{"a", "a1"}));
 }
 
 TEST_F(NodeTest, FreeingAParentAndItsChildInOneFrame) {

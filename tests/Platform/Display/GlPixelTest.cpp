@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Material.h"
 #include "Platform/Core/Viewport.h"
+#include "Platform/Display/Image/DecoderPool.h"
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Nodes/Buttons.h"
 #include "Platform/Display/Nodes/ColorRect.h"
@@ -283,6 +284,43 @@ TEST_F(GlPixelTest, ViewportPictureIsCapturedWithoutTheInterfaceAbove) {
   const Image stretched = RenderWindow();
   EXPECT_TRUE(PixelNear(stretched, 20, 10, {255, 0, 0, 255}));
   EXPECT_EQ(Gl().CaptureViewport(*viewport).Width, 32);
+}
+
+TEST_F(GlPixelTest, PoolDecodedPicturesDrawInTheirFirstFrameAndHiddenOnesUploadAhead) {
+  DecoderPool pool(2);
+  WriteAssetPng("Assets/shown.png", SolidImage(4, 4, 250, 10, 10));
+  WriteAssetPng("Assets/hidden.png", SolidImage(300, 200, 10, 250, 10));
+  auto* image = Root().MakeChild<ImageNode>();
+  ASSERT_TRUE(image->LoadTexture("Assets/shown.png"));
+  image->SetScale({8, 8});
+  const auto hidden = Texture::Load("Assets/hidden.png");
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_TRUE(PixelNear(RenderWindow(), 10, 10, {250, 10, 10, 255}));
+  // Not drawn, yet on the GPU without its CPU copy once decoded.
+  for (int frame = 0; frame < 100 && hidden->HasPixelsInMemory(); ++frame) RenderWindow();
+  EXPECT_FALSE(hidden->HasPixelsInMemory());
+  image->SetTexture(hidden);
+  image->SetScale({1, 1});
+  const int uploads = Gl().GetTextureUploadCount();
+  EXPECT_TRUE(PixelNear(RenderWindow(), 10, 10, {10, 250, 10, 255}));
+  EXPECT_EQ(Gl().GetTextureUploadCount(), uploads);
+}
+
+TEST_F(GlPixelTest, GpuBytesFollowUploadsFreesAndALostContext) {
+  RenderWindow();
+  const uint64_t before = Gl().GetGpuBytes();
+  auto* image = Root().MakeChild<ImageNode>();
+  image->SetTexture(Texture::FromImage(SolidImage(10, 5, 1, 2, 3)));
+  RenderWindow();
+  EXPECT_EQ(Gl().GetGpuBytes(), before + 10 * 5 * 4);
+  // The lost context's objects count no more; the picture is uploaded again.
+  Gl().RecoverLostContext();
+  EXPECT_EQ(Gl().GetGpuBytes(), 0u);
+  RenderWindow();
+  const uint64_t recovered = Gl().GetGpuBytes();
+  EXPECT_GE(recovered, 10u * 5 * 4);
+  image->SetTexture(nullptr);
+  EXPECT_EQ(Gl().GetGpuBytes(), recovered - 10 * 5 * 4);
 }
 
 TEST_F(GlPixelTest, PicturesComeBackAfterALostContext) {

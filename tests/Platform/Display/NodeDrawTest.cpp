@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <ostream>
 
 #include "Platform/Core/Material.h"
 #include "Platform/Core/Viewport.h"
@@ -102,6 +104,65 @@ TEST_F(NodeDrawTest, TransformsTurnAndScaleAboutThePivot) {
   EXPECT_NEAR(box.size.x, 200, 1e-9);
   EXPECT_NEAR(box.position.y, -220, 1e-9);
   EXPECT_NEAR(box.size.y, 80, 1e-9);
+}
+
+// What the tree keeps between frames must follow every change: a stale list is the fault to fear.
+// Each case draws once (so the list and the transforms are kept), changes one thing, and draws
+// again: what is drawn must be what a tree built that way from the start draws.
+// A drawn rectangle as the kept-list cases tell them apart.
+struct Shown {
+  double X;
+  double Alpha;
+  bool bClipped;
+  bool operator==(const Shown&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+  return out << "(x " << shown.X << ", alpha " << shown.Alpha << (shown.bClipped ? ", clipped)" : ")");
+}
+
+TEST_F(NodeDrawTest, KeptDrawListFollowsEveryKindOfChange) {
+  struct Nodes {
+    ColorRect *A, *A1, *B, *C;
+  };
+  struct Case {
+    const char* Change;
+    std::function<void(Nodes&)> Apply;
+    std::vector<Shown> Expected;
+  };
+  const std::vector<Case> cases = {
+      {"re-order", [](Nodes& n) { n.C->LowerToBottom(); }, {{20, 1, false}, {0, 1, false}, {1, 1, false}, {10, 1, false}}},
+      {"z", [](Nodes& n) { n.A->SetZIndex(1); }, {{10, 1, false}, {20, 1, false}, {0, 1, false}, {1, 1, false}}},
+      {"z made absolute", [](Nodes& n) { n.A->SetZIndex(1), n.A1->SetZRelative(false); },
+       {{1, 1, false}, {10, 1, false}, {20, 1, false}, {0, 1, false}}},
+      {"visibility", [](Nodes& n) { n.A->SetVisible(false); }, {{10, 1, false}, {20, 1, false}}},
+      {"shown again", [](Nodes& n) { n.B->SetVisible(false), n.B->SetVisible(true); },
+       {{0, 1, false}, {1, 1, false}, {10, 1, false}, {20, 1, false}}},
+      {"transform", [](Nodes& n) { n.A->SetPosition({30, 0}); }, {{30, 1, false}, {31, 1, false}, {10, 1, false}, {20, 1, false}}},
+      {"re-parent", [](Nodes& n) { n.A1->Reparent(n.C); }, {{0, 1, false}, {10, 1, false}, {20, 1, false}, {21, 1, false}}},
+      {"free", [this](Nodes& n) { n.B->QueueFree(), StepFrames(1); }, {{0, 1, false}, {1, 1, false}, {20, 1, false}}},
+      {"added child", [](Nodes& n) { n.B->MakeChild<ColorRect>("b1")->SetPosition({5, 0}); },
+       {{0, 1, false}, {1, 1, false}, {10, 1, false}, {15, 1, false}, {20, 1, false}}},
+      {"modulate", [](Nodes& n) { n.A->SetModulate({1, 1, 1, 0.5}); }, {{0, 0.5, false}, {1, 0.5, false}, {10, 1, false}, {20, 1, false}}},
+      {"clip", [](Nodes& n) { n.A->SetClipContents(true); }, {{0, 1, false}, {1, 1, true}, {10, 1, false}, {20, 1, false}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Change);
+    Nodes n{};
+    n.A = AddRect(Root(), "a", {{0, 0}, {4, 4}});
+    n.A1 = AddRect(*n.A, "a1", {{1, 0}, {4, 4}});
+    n.B = AddRect(Root(), "b", {{10, 0}, {4, 4}});
+    n.C = AddRect(Root(), "c", {{20, 0}, {4, 4}});
+    for (ColorRect* rect : {n.A, n.A1, n.B, n.C}) rect->SetColor({1, 1, 1, 1});
+    ASSERT_EQ(Record().size(), 4u);
+    const std::vector<Ref<ColorRect>> tops = {n.A, n.B, n.C};  // taken before a case frees one
+    each.Apply(n);
+    std::vector<Shown> shown;
+    for (const auto& command : Record()) shown.push_back({command.TargetRect.position.x, command.DrawColor.a, command.bClipped});
+    EXPECT_EQ(shown, each.Expected);
+    for (const Ref<ColorRect>& rect : tops) {
+      if (rect) Root().RemoveChild(rect.Get());
+    }
+  }
 }
 
 }  // namespace
@@ -224,6 +285,7 @@ TEST_F(NodeKindsTest, ViewportContainerShowsItsViewportAndTheViewportContentIsNo
   inScene->SetSize({10, 10});
   auto* ui = Root().MakeChild<ColorRect>("ui");
   ui->SetSize({5, 5});
+  Record();  // a later frame draws the same: the container still shows its viewport
   const auto& window = Record();
   ASSERT_EQ(window.size(), 2u);
   EXPECT_EQ(window[0].What, Kind::Viewport);

@@ -161,6 +161,17 @@ TEST_F(TextTest, CjkTextIsMeasuredWithACjkFontAndBreaksBetweenIdeographs) {
   EXPECT_EQ(label->GetShownCharacterCount(), 9);
 }
 
+TEST_F(TextTest, LoadsOfOneFontShareItWhileItIsHeld) {
+  EXPECT_EQ(Font::Load("Body.ttf"), BodyFont);
+  EXPECT_FALSE(BodyFont->HasGlyph(U'\u4e2d', 20));
+  BodyFont.reset();
+  // Released by all, it is read again from the file, which may have changed meanwhile.
+  InstallFont(CjkFontPath, "Body.ttf");
+  const std::shared_ptr<Font> again = Font::Load("Body.ttf");
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->HasGlyph(U'\u4e2d', 20));
+}
+
 TEST_F(TextTest, MissingAssetFontFallsBackToTheBuiltInFont) {
   const std::shared_ptr<Font> font = Font::Load("im-fell-great-primer.roman.ttf");
   ASSERT_NE(font, nullptr);

@@ -126,8 +126,9 @@ TEST_F(VideoTest, FramesStretchOverTheRectangle) {
   video->Play();
   DrawCanvasTree(Root(), canvas);
   ASSERT_EQ(canvas.GetCommands().size(), 1u);
+  EXPECT_EQ(canvas.GetCommands()[0].What, RecordingCanvas::Kind::Video);
   EXPECT_EQ(canvas.GetCommands()[0].TargetRect, Rect2({0, 0}, {320, 180}));
-  EXPECT_EQ(canvas.GetCommands()[0].DrawnTexture->GetSize(), Vec2(32, 32));
+  EXPECT_EQ(canvas.GetCommands()[0].DrawnVideo->GetSize(), Vec2(32, 32));
 }
 
 TEST_F(VideoTest, UnreadableFilesAreRefusedAndPlayAsAnEmptyVideo) {

@@ -7,6 +7,7 @@
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Render/Gl/GlRenderer.h"
 #include "Platform/Display/Render/RecordingCanvas.h"
+#include "Platform/Display/Video/VideoFrame.h"
 
 namespace platform {
 
@@ -15,7 +16,9 @@ namespace {
 constexpr int TextureUnit = 0;
 constexpr int ScreenUnit = 1;
 constexpr int MaskUnit = 2;
-constexpr int FirstMaterialUnit = 3;
+constexpr int ChromaBUnit = 3;
+constexpr int ChromaRUnit = 4;
+constexpr int FirstMaterialUnit = 5;
 
 void SetBlend(BlendMode mode) {
   switch (mode) {
@@ -82,19 +85,30 @@ bool GlCanvas::ApplyClip() {
   return true;
 }
 
-const gl::Program& GlCanvas::Begin(GLuint texture, const UvMap& uv, const Color& color) {
+GlCanvas::Sampled GlCanvas::Picture(GLuint texture) { return {gl::SourceKind::Picture, {texture, 0, 0}}; }
+
+const gl::Program& GlCanvas::Begin(const Sampled& source, const UvMap& uv, const Color& color) {
   const CanvasState& state = GetState();
   const Material* material = state.ItemMaterial;
-  const gl::Program& program =
-      material != nullptr && material->HasProgram() ? Owner.Programs.ForName(material->GetProgram()) : Owner.Programs.Plain();
+  const gl::Program& program = material != nullptr && material->HasProgram()
+                                   ? Owner.Programs.ForName(material->GetProgram(), source.Kind)
+                                   : Owner.Programs.Plain(source.Kind);
   GLuint screen = 0;
   if (program.ReadsScreen()) screen = Owner.ScreenCopy(Width, Height);
 
   glUseProgram(program.GetId());
   glUniform2f(program.Uniform("u_target_size"), static_cast<float>(Width), static_cast<float>(Height));
   glActiveTexture(GL_TEXTURE0 + TextureUnit);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindTexture(GL_TEXTURE_2D, source.Textures[0]);
   glUniform1i(program.Uniform("u_texture"), TextureUnit);
+  if (source.Kind == gl::SourceKind::Video) {
+    glActiveTexture(GL_TEXTURE0 + ChromaBUnit);
+    glBindTexture(GL_TEXTURE_2D, source.Textures[1]);
+    glUniform1i(program.Uniform("u_chroma_b"), ChromaBUnit);
+    glActiveTexture(GL_TEXTURE0 + ChromaRUnit);
+    glBindTexture(GL_TEXTURE_2D, source.Textures[2]);
+    glUniform1i(program.Uniform("u_chroma_r"), ChromaRUnit);
+  }
   glUniform4f(program.Uniform("u_uv_rect"), uv.Origin[0], uv.Origin[1], uv.Extent[0], uv.Extent[1]);
   const Color c = state.Modulate * color;
   glUniform4f(program.Uniform("u_color"), static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
@@ -153,10 +167,10 @@ const gl::Program& GlCanvas::Begin(GLuint texture, const UvMap& uv, const Color&
   return program;
 }
 
-void GlCanvas::DrawQuad(const Rect2& localRect, const Rect2& quadLocal, GLuint texture, const UvMap& uv,
+void GlCanvas::DrawQuad(const Rect2& localRect, const Rect2& quadLocal, const Sampled& source, const UvMap& uv,
                         const Color& color) {
   if (!ApplyClip()) return;
-  Begin(texture, uv, color);
+  Begin(source, uv, color);
   const Transform2D& t = GetState().Transform;
   const Vec2 corners[4] = {localRect.position, {localRect.End().x, localRect.position.y},
                            {localRect.position.x, localRect.End().y}, localRect.End()};
@@ -176,7 +190,7 @@ void GlCanvas::DrawQuad(const Rect2& localRect, const Rect2& quadLocal, GLuint t
 }
 
 void GlCanvas::FillRect(const Rect2& rect, const Color& color) {
-  DrawQuad(rect, {{0, 0}, {1, 1}}, Owner.White, {{0, 0}, {1, 1}}, color);
+  DrawQuad(rect, {{0, 0}, {1, 1}}, Picture(Owner.White), {{0, 0}, {1, 1}}, color);
 }
 
 void GlCanvas::DrawTexture(const Texture& texture, const Rect2& rect, const TextureRegion& region,
@@ -202,7 +216,7 @@ void GlCanvas::DrawTexture(const Texture& texture, const Rect2& rect, const Text
       uv.Extent[axis] = static_cast<float>(extent[axis] / span);
       uv.Origin[axis] = static_cast<float>(origin[axis] - start * uv.Extent[axis]);
     }
-    DrawQuad(local, quadLocal, tile.Name, uv, color);
+    DrawQuad(local, quadLocal, Picture(tile.Name), uv, color);
   }
 }
 
@@ -210,16 +224,27 @@ void GlCanvas::DrawTextRun(const Texture& glyphs, Vec2 position, const Color& co
   DrawTexture(glyphs, {position, glyphs.GetSize()}, {}, color);
 }
 
+void GlCanvas::DrawVideoFrame(const VideoFrame& frame, const Rect2& rect, const Color& color) {
+  const gl::VideoPlaneStore::Names* planes = Owner.VideoPlanes.TexturesOf(frame);
+  if (planes == nullptr) return;
+  // The visible picture within the luma plane; the chroma planes cover the same area.
+  const VideoPlanes& p = frame.GetPlanes();
+  const float width = static_cast<float>(p.Luma.Width), height = static_cast<float>(p.Luma.Height);
+  const UvMap uv{{static_cast<float>(p.PictureX) / width, static_cast<float>(p.PictureY) / height},
+                 {static_cast<float>(p.PictureWidth) / width, static_cast<float>(p.PictureHeight) / height}};
+  DrawQuad(rect, {{0, 0}, {1, 1}}, {gl::SourceKind::Video, {(*planes)[0], (*planes)[1], (*planes)[2]}}, uv, color);
+}
+
 void GlCanvas::DrawViewport(const Viewport& viewport, const Rect2& rect) {
   const GlRenderer::Target* target = Owner.FindTarget(viewport);
   if (target == nullptr) return;
   // The picture's rows run bottom-up.
-  DrawQuad(rect, {{0, 0}, {1, 1}}, target->ColorTexture, {{0, 1}, {1, -1}}, Color());
+  DrawQuad(rect, {{0, 0}, {1, 1}}, Picture(target->ColorTexture), {{0, 1}, {1, -1}}, Color());
 }
 
 void GlCanvas::DrawPolyline(const std::vector<Vec2>& points, const Color& color, bool bClosed) {
   if (points.size() < 2 || !ApplyClip()) return;
-  Begin(Owner.White, {{0, 0}, {1, 1}}, color);
+  Begin(Picture(Owner.White), {{0, 0}, {1, 1}}, color);
   std::vector<float> vertices;
   for (const Vec2& point : points) {
     const Vec2 p = GetState().Transform.Apply(point);

@@ -12,6 +12,7 @@ class GlRenderer;
 
 namespace gl {
 class Program;
+enum class SourceKind;
 }
 
 // Draws canvas commands into the bound framebuffer of the given pixel size.
@@ -23,6 +24,7 @@ class GlCanvas final : public Canvas {
   void DrawTexture(const Texture& texture, const Rect2& rect, const TextureRegion& region,
                    const Color& color) override;
   void DrawTextRun(const Texture& glyphs, Vec2 position, const Color& color) override;
+  void DrawVideoFrame(const VideoFrame& frame, const Rect2& rect, const Color& color) override;
   void DrawViewport(const Viewport& viewport, const Rect2& rect) override;
   void DrawPolyline(const std::vector<Vec2>& points, const Color& color, bool bClosed) override;
   void PushClip(const Rect2& rect) override;
@@ -41,11 +43,18 @@ class GlCanvas final : public Canvas {
     float Origin[2];
     float Extent[2];
   };
+  // What a quad samples: one picture texture, or a video frame's luma and chroma planes.
+  struct Sampled {
+    gl::SourceKind Kind;
+    GLuint Textures[3];
+  };
+  static Sampled Picture(GLuint texture);
 
   // One textured quad: `localRect` in the item's coordinates, `quadLocal` the part of the whole
   // drawn rectangle (0..1) it covers.
-  void DrawQuad(const Rect2& localRect, const Rect2& quadLocal, GLuint texture, const UvMap& uv, const Color& color);
-  const gl::Program& Begin(GLuint texture, const UvMap& uv, const Color& color);
+  void DrawQuad(const Rect2& localRect, const Rect2& quadLocal, const Sampled& source, const UvMap& uv,
+                const Color& color);
+  const gl::Program& Begin(const Sampled& source, const UvMap& uv, const Color& color);
   bool ApplyClip();
 
   GlRenderer& Owner;

@@ -36,11 +36,12 @@ Program::~Program() {
   if (Id != 0) glDeleteProgram(Id);
 }
 
-GLint Program::Uniform(const std::string& name) const {
+GLint Program::Uniform(std::string_view name) const {
   auto it = Locations.find(name);
   if (it != Locations.end()) return it->second;
-  const GLint location = glGetUniformLocation(Id, name.c_str());
-  Locations.emplace(name, location);
+  std::string key(name);
+  const GLint location = glGetUniformLocation(Id, key.c_str());
+  Locations.emplace(std::move(key), location);
   return location;
 }
 
@@ -54,11 +55,13 @@ const shaders::ProgramSource* ProgramStore::FindSource(std::string_view name) {
   return nullptr;
 }
 
-std::unique_ptr<Program> ProgramStore::Build(const char* effect, const shaders::ProgramSource* source) {
+std::unique_ptr<Program> ProgramStore::Build(const char* effect, const shaders::ProgramSource* source, SourceKind kind) {
   std::string error;
+  const char* sampling = kind == SourceKind::Video ? shaders::VideoSource : shaders::PictureSource;
   const GLuint vertex = Compile(GL_VERTEX_SHADER, {shaders::CanvasVertex}, error);
   const GLuint fragment =
-      vertex ? Compile(GL_FRAGMENT_SHADER, {shaders::CanvasFragmentHead, effect, shaders::CanvasFragmentMain}, error) : 0;
+      vertex ? Compile(GL_FRAGMENT_SHADER, {shaders::CanvasFragmentHead, sampling, effect, shaders::CanvasFragmentMain}, error)
+             : 0;
   if (fragment == 0) {
     if (vertex) glDeleteShader(vertex);
     Log::Line("ERROR: Shader " + std::string(source ? source->Name : "plain") + " does not compile: " + error);
@@ -82,33 +85,37 @@ std::unique_ptr<Program> ProgramStore::Build(const char* effect, const shaders::
   return std::make_unique<Program>(id, source);
 }
 
-const Program& ProgramStore::Plain() {
-  if (!PlainProgram) PlainProgram = Build(shaders::PlainEffect, nullptr);
-  return *PlainProgram;
+const Program& ProgramStore::Plain(SourceKind kind) {
+  std::unique_ptr<Program>& plain = PlainPrograms[static_cast<int>(kind)];
+  if (!plain) plain = Build(shaders::PlainEffect, nullptr, kind);
+  return *plain;
 }
 
-const Program& ProgramStore::ForName(std::string_view name) {
-  if (auto it = Named.find(name); it != Named.end()) return it->second ? *it->second : Plain();
+const Program& ProgramStore::ForName(std::string_view name, SourceKind kind) {
+  auto& named = Named[static_cast<int>(kind)];
+  if (auto it = named.find(name); it != named.end()) return it->second ? *it->second : Plain(kind);
   const shaders::ProgramSource* source = FindSource(name);
   std::unique_ptr<Program> program;
   if (source != nullptr) {
-    program = Build(source->Effect, source);
+    program = Build(source->Effect, source, kind);
   } else if (ReportedUnknown.insert(std::string(name)).second) {
     Log::Line("ERROR: Unknown shader program " + std::string(name) + ", drawing plainly");
   }
-  auto& slot = Named[std::string(name)];
+  auto& slot = named[std::string(name)];
   slot = std::move(program);
-  return slot ? *slot : Plain();
+  return slot ? *slot : Plain(kind);
 }
 
 void ProgramStore::ForgetAll() {
   // The objects died with the context; deleting their names now could hit new objects.
-  if (PlainProgram) PlainProgram->Abandon();
-  for (auto& [name, program] : Named) {
-    if (program) program->Abandon();
+  for (int kind = 0; kind < SourceKinds; ++kind) {
+    if (PlainPrograms[kind]) PlainPrograms[kind]->Abandon();
+    for (auto& [name, program] : Named[kind]) {
+      if (program) program->Abandon();
+    }
+    PlainPrograms[kind].reset();
+    Named[kind].clear();
   }
-  PlainProgram.reset();
-  Named.clear();
 }
 
 }  // namespace platform::gl

@@ -110,6 +110,7 @@ void GlRenderer::RecoverLostContext() {
   SDL_GL_MakeCurrent(Window, Context);
   Programs.ForgetAll();
   Textures.ForgetAll();
+  VideoPlanes.ForgetAll();
   // Names of a lost context are invalid; dropping them is all that is left to do.
   Targets.clear();
   ScreenTexture = White = VertexBuffer = VertexArray = 0;
@@ -143,6 +144,12 @@ const GlRenderer::Target* GlRenderer::FindTarget(const Viewport& viewport) const
   return &it->second;
 }
 
+uint64_t GlRenderer::GetGpuBytes() const {
+  uint64_t bytes = Textures.GetResidentBytes() + static_cast<uint64_t>(ScreenWidth) * ScreenHeight * 4;
+  for (const auto& [viewport, target] : Targets) bytes += static_cast<uint64_t>(target.Width) * target.Height * 4;
+  return bytes;
+}
+
 GLuint GlRenderer::ScreenCopy(int width, int height) {
   if (ScreenTexture == 0 || ScreenWidth != width || ScreenHeight != height) {
     NewColorTexture(ScreenTexture, width, height);
@@ -167,6 +174,7 @@ void GlRenderer::DrawCanvas(Node& canvasRoot, GLuint framebuffer, int width, int
 
 void GlRenderer::Render(SceneTree& tree) {
   SDL_GL_MakeCurrent(Window, Context);
+  Textures.BeginFrame();
   glBindVertexArray(VertexArray);
   glEnable(GL_BLEND);
   std::erase_if(Targets, [](const auto& entry) {
@@ -175,12 +183,13 @@ void GlRenderer::Render(SceneTree& tree) {
     glDeleteTextures(1, &entry.second.ColorTexture);
     return true;
   });
-  for (Viewport* viewport : ViewportsInDrawOrder(*tree.GetRoot())) {
+  for (Viewport* viewport : tree.KeptViewportsInDrawOrder()) {
     Target& target = TargetFor(*viewport);
     DrawCanvas(*viewport, target.Framebuffer, target.Width, target.Height);
   }
   const Vec2i size = DrawableSize(Window);
   DrawCanvas(*tree.GetRoot(), 0, size.x, size.y);
+  Textures.UploadAhead();
 }
 
 void GlRenderer::Present() { SDL_GL_SwapWindow(Window); }

@@ -8,6 +8,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Display/Render/Gl/GlPrograms.h"
 #include "Platform/Display/Render/Gl/GlTextures.h"
+#include "Platform/Display/Render/Gl/GlVideoPlanes.h"
 #include "Platform/Display/Render/Renderer.h"
 
 struct SDL_Window;
@@ -41,6 +42,9 @@ class GlRenderer final : public Renderer {
   void SetClearColor(const Color& color) { ClearColor = color; }
   int GetMaxTextureSize() const { return Textures.GetMaxTextureSize(); }
   int GetTextureUploadCount() const { return Textures.GetUploadCount(); }
+  int GetVideoFrameUploadCount() const { return VideoPlanes.GetUploadCount(); }
+  // Decoded bytes the GPU holds now: the textures, the viewports' pictures and the screen copy.
+  uint64_t GetGpuBytes() const;
 
  private:
   friend class GlCanvas;
@@ -65,6 +69,7 @@ class GlRenderer final : public Renderer {
   void* Context;
   Color ClearColor{0.0, 0.0, 0.0, 1.0};
   gl::TextureStore Textures;
+  gl::VideoPlaneStore VideoPlanes;
   gl::ProgramStore Programs;
   GLuint VertexArray = 0;
   GLuint VertexBuffer = 0;

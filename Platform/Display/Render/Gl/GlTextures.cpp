@@ -17,7 +17,10 @@ struct TextureData final : Texture::GpuData {
   void Release() {
     auto owner = Owner.lock();
     if (owner && owner->Generation == Generation) {
-      for (const Tile& tile : Tiles) glDeleteTextures(1, &tile.Name);
+      for (const Tile& tile : Tiles) {
+        glDeleteTextures(1, &tile.Name);
+        owner->ResidentBytes -= static_cast<uint64_t>(tile.Width) * static_cast<uint64_t>(tile.Height) * 4;
+      }
     }
     Tiles.clear();
   }
@@ -26,24 +29,67 @@ struct TextureData final : Texture::GpuData {
 
 }  // namespace
 
+namespace {
+
+// The newest living store hears of asset loads (the process has one renderer; tests make more
+// for a while).
+std::vector<TextureStore*>& LivingStores() {
+  static std::vector<TextureStore*> stores;
+  return stores;
+}
+
+}  // namespace
+
 TextureStore::TextureStore(int maxTextureSize)
-    : MaxTextureSize(std::max(maxTextureSize, 1)), Current(std::make_shared<Context>()) {}
+    : MaxTextureSize(std::max(maxTextureSize, 1)), Current(std::make_shared<Context>()) {
+  LivingStores().push_back(this);
+  Observe();
+}
 
-TextureStore::~TextureStore() = default;  // textures outliving the store keep names of a dead context
+// Textures outliving the store keep names of a dead context.
+TextureStore::~TextureStore() {
+  std::erase(LivingStores(), this);
+  if (LivingStores().empty()) {
+    Texture::SetLoadObserver({});
+  } else {
+    LivingStores().back()->Observe();
+  }
+}
 
-void TextureStore::ForgetAll() { ++Current->Generation; }
+void TextureStore::Observe() {
+  Texture::SetLoadObserver([this](const std::shared_ptr<Texture>& texture) { AwaitingUpload.push_back(texture); });
+}
+
+bool TextureStore::IsUploaded(const Texture& texture) const {
+  const auto* data = dynamic_cast<const TextureData*>(texture.GetGpuData());
+  return data != nullptr && data->Owner.lock() == Current && data->Generation == Current->Generation &&
+         data->Revision == texture.GetRevision() && !data->Tiles.empty();
+}
+
+void TextureStore::UploadAhead() {
+  std::erase_if(AwaitingUpload, [&](const std::weak_ptr<const Texture>& waiting) {
+    const std::shared_ptr<const Texture> texture = waiting.lock();
+    if (!texture || IsUploaded(*texture)) return true;
+    if (FrameUploadBytes >= AheadBytesPerFrame || !texture->IsDecoded()) return false;
+    TilesOf(*texture);
+    return true;
+  });
+}
+
+void TextureStore::ForgetAll() {
+  ++Current->Generation;
+  Current->ResidentBytes = 0;
+}
 
 const std::vector<Tile>& TextureStore::TilesOf(const Texture& texture) {
   auto* data = dynamic_cast<TextureData*>(texture.GetGpuData());
+  if (IsUploaded(texture)) return data->Tiles;
   if (data == nullptr || data->Owner.lock() != Current) {
     auto fresh = std::make_unique<TextureData>();
     data = fresh.get();
     texture.SetGpuData(std::move(fresh));
     data->Owner = Current;
     data->Generation = Current->Generation;
-  }
-  if (data->Generation == Current->Generation && data->Revision == texture.GetRevision() && !data->Tiles.empty()) {
-    return data->Tiles;
   }
   data->Release();
   data->Generation = Current->Generation;
@@ -67,12 +113,14 @@ const std::vector<Tile>& TextureStore::TilesOf(const Texture& texture) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       data->Tiles.push_back(tile);
+      Current->ResidentBytes += static_cast<uint64_t>(tile.Width) * static_cast<uint64_t>(tile.Height) * 4;
     }
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   ++Uploads;
+  FrameUploadBytes += static_cast<uint64_t>(pixels->Width) * static_cast<uint64_t>(pixels->Height) * 4;
   texture.DropPixelsIfReloadable();
   return data->Tiles;
 }

@@ -138,15 +138,27 @@ TEST_F(AudioComponentTest, ARequestDuringASliceIsIgnoredWhateverItsLength) {
   EXPECT_DOUBLE_EQ(player.CurrPlaybackTime, 0.35);
 }
 
-TEST_F(AudioComponentTest, ASliceWithoutASoundLogsEveryFrameAndRefusesFurtherRequests) {
+TEST_F(AudioComponentTest, ASliceWithoutASoundLogsOnceAndRefusesFurtherRequestsUntilItGetsOne) {
+  const std::string Missing = "ERROR: AudioPlayer.stream == null for scrubbable!";
   auto& player = Make<ScrubbableSFXComponent>("SoundScrubbablePlayer", "SFXScrubbablePlayer");
   player.PlayScrubbableAudio(0.5);
   platform::Log::ClearCaptured();
   StepFrames(4);
-  EXPECT_EQ(CountLog("ERROR: AudioPlayer.stream == null for scrubbable!"), 4u);
   player.PlayScrubbableAudio(0.5);
+  StepSeconds(2.0);
+  EXPECT_EQ(CountLog(Missing), 1u) << "a stuck slice is told once, not at every frame";
   EXPECT_TRUE(player.bAudioPlayerIsPlaying);
   EXPECT_DOUBLE_EQ(player.CurrPlaybackTime, 0.0);
+
+  // Given its sound, the stuck slice plays on and ends; the next slice without one is told again.
+  AddSound(Cloth, 2.0);
+  player.AudioPlayer->SetStream(platform::AudioStream::Load(Cloth));
+  StepSeconds(0.6);
+  EXPECT_FALSE(player.bAudioPlayerIsPlaying);
+  player.AudioPlayer->SetStream(nullptr);
+  player.PlayScrubbableAudio(0.5);
+  StepFrames(4);
+  EXPECT_EQ(CountLog(Missing), 2u);
 }
 
 TEST_F(AudioComponentTest, ASliceWhosePlayerStoppedEarlyStillEndsSoLaterRequestsPlay) {

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Components/Interface/Rect/ColoredRectComponent.h"
+#include "Scripts/Scene/GeneralUI/OverlayUI.h"
 #include "tests/Scripts/Scene/HomeScreen/HomeMenuTest.h"
 
 namespace home_menu_tests {
@@ -43,6 +45,28 @@ TEST_F(HomeMenuPageFadesTest, AtSetUpTheOtherPagesAreHiddenAndLockedWithinAFewFr
     EXPECT_TRUE(IsLocked(ID)) << ID;
   }
   EXPECT_NEAR(ShownAlpha("MainButtonText0"), 1.0, 1e-9) << "the main page shows";
+}
+
+TEST_F(HomeMenuPageFadesTest, OnTheSlowestFramesNothingOfTheHiddenPagesShowsThroughTheOpeningFade) {
+  const auto IsMainPagePart = [](const std::string& ID) {
+    return ID.starts_with("MainButton") || ID.starts_with("App") || ID == "sign";
+  };
+  for (const bool bIsMobile : {true, false}) {
+    SCOPED_TRACE(bIsMobile ? "touch layout" : "desktop layout");
+    HomeScreenUI& Home = OpenHome({.bIsMobile = bIsMobile});
+    const ColoredRectComponent& Cover = *Home.OverlayUINode->BlackRect;
+    // The frame loop's longest frame: the opening fade then begins at the fourth frame.
+    for (int Frame = 0; Frame < 16; ++Frame) {
+      if (Cover.GetGlobalModulate().a < 1.0) {
+        for (const auto& [ID, Part] : Home.Components) {
+          if (IsMainPagePart(ID) || !Part || !Part->IsVisibleInTree()) continue;
+          EXPECT_NEAR(ShownAlpha(ID), 0.0, 1e-9) << ID << " shows at frame " << Frame;
+        }
+      }
+      Loop().StepFixed(platform::FrameLoop::MaxFrameDelta);
+    }
+    EXPECT_NEAR(Cover.GetGlobalModulate().a, 0.0, 1e-9) << "the opening fade has ended";
+  }
 }
 
 TEST_F(HomeMenuPageFadesTest, MainToSettingsRunsBothChainsStepByStepAndTheControlsWaitForTheEnd) {
@@ -163,6 +187,32 @@ TEST_F(HomeMenuPageFadesTest, ASecondReleaseOfTheSettingsBackButtonStartsNoSecon
     EXPECT_NEAR(ShownAlpha(Button), 0.0, 1e-9) << Button;
     EXPECT_TRUE(IsLocked(Button)) << Button << " must not take taps under the settings page";
   }
+}
+
+TEST_F(HomeMenuPageFadesTest, AButtonHeldWhileAnotherFingerChangesThePageComesBackUpWithoutActing) {
+  HomeScreenUI& Home = OpenHomeAndWait();
+  const platform::Vec2 Held = Box("MainButtonTapRect0").GetCenter();
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Held, 0));
+  Tap(Box("MainButtonTapRect1").GetCenter(), 1);
+  ASSERT_TRUE(IsLocked("MainButtonTapRect0"));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Held, 0));
+
+  const BaseComponent& Button = *Component("MainButtonTapRect0");
+  EXPECT_EQ(Button.ComponentScale, platform::Vec2(1.0, 1.0));
+  EXPECT_EQ(Button.GetModulate(), HomeScreenUI::GlobalButtonTint);
+  StepSeconds(1.5);
+  EXPECT_FALSE(Home.bIsTransitioning);
+  EXPECT_NEAR(ShownAlpha("SettingsBackgroundImage"), 1.0, 1e-9) << "the settings page the other finger chose";
+  EXPECT_TRUE(IsLocked("StartButtonGoTapRect")) << "the held button did not open the start page";
+
+  // Back on the main page, nothing of the old press is left to act.
+  Press("SettingsButtonBackTapRect");
+  StepSeconds(1.5);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Held, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Held, 0));
+  StepSeconds(1.5);
+  EXPECT_NEAR(ShownAlpha("MainButtonLabel0"), 1.0, 1e-9);
+  EXPECT_TRUE(IsLocked("StartButtonGoTapRect"));
 }
 
 TEST_F(HomeMenuPageFadesTest, APageLeftWhileAnOptionSlidesShowsNoneOfItsOptionsOverTheMainPage) {

@@ -323,6 +323,19 @@ TEST_F(CircuitPuzzleTest, APieceHeldThroughAHintRestsOnAStopOnceLetGo) {
   }
 }
 
+TEST_F(CircuitPuzzleTest, APieceHeldWhileTheHintFliesItLandsOnTheHintsStopAtItsRelease) {
+  Scene24* Circuit = Enter();
+  ASSERT_NE(Circuit, nullptr);
+  Circuit->DragPiece("button_1", DragEvent::Start, {});
+  Circuit->DragPiece("button_1", DragEvent::Moved, {-20.0, 0.0});
+  Circuit->SolvePuzzle();
+  StepSeconds(0.1);
+  Circuit->DragPiece("button_1", DragEvent::End, {});
+  StepSeconds(1.5);
+  EXPECT_EQ(Circuit->GetNearestStop(1), Scene24::SolvedStops[0]);
+  EXPECT_EQ(Circuit->WhichPieceIsDragging, -1);
+}
+
 TEST_F(CircuitPuzzleTest, UnusableStoredStopsStartFromTheStartingArrangement) {
   struct Case {
     std::map<std::string, Variant> Stored;

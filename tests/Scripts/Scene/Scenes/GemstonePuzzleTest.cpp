@@ -227,8 +227,8 @@ TEST_F(GemstonePuzzleTest, AGemHeldThroughAHintIsPutDownOnceAndTheBoxTakesTheNex
          Tap(IconCentre("HintButton"));
          StepFrames(2);
          Press(Held);
-         Move(HeldAt);
          StepSeconds(1.2);
+         Move(HeldAt);
        },
        true},
   };
@@ -256,6 +256,7 @@ TEST_F(GemstonePuzzleTest, AGemHeldThroughAHintIsPutDownOnceAndTheBoxTakesTheNex
     EXPECT_EQ(Box->bPuzzleIsComplete, Each.bSolves) << Each.What;
     if (Each.bSolves) {
       EXPECT_EQ(ReadMainFromDisk("2_GemstonePuzzle"), Variant("solved")) << Each.What;
+      EXPECT_LT(CentreOfGem(Each.Held).DistanceTo(HeldAt), Pixel) << Each.What << ": it still followed the finger";
     } else {
       Press(CentreOfGem(5));
       EXPECT_EQ(Box->DraggingGemstoneInt, 5) << Each.What << ": the next press lifts a gem";
@@ -284,6 +285,26 @@ TEST_F(GemstonePuzzleTest, AHeldGemThatTheHintPicksGlidesHomeFromUnderTheFinger)
   EXPECT_LT(CentreOfGem(2).DistanceTo(SolutionXY(2)), Pixel);
   EXPECT_TRUE(Box->WhichPiecesAreComplete[1]);
   EXPECT_TRUE(Box->bPuzzleIsComplete);
+}
+
+TEST_F(GemstonePuzzleTest, AGemHeldWhileTheHintGlidesItHomeIsPutDownAtItsRelease) {
+  std::map<int, Vec2> Placed = AllOnTheirPoints();
+  Placed[4] = {0.0, 120.0};
+  StoreGems(Placed);
+  Scene19* Box = Enter();
+  ASSERT_NE(Box, nullptr);
+  const Vec2 Held = CentreOfGem(4);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Held, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Held + Vec2{10.0, 0.0}, 0));
+  Box->SolvePuzzle();
+  StepSeconds(1.0);
+  ASSERT_TRUE(Box->bPuzzleIsComplete) << "the glide put the last gem home";
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Held, 0));
+  StepSeconds(0.5);
+  EXPECT_EQ(Current()->GetComponentByName("Gemstone_4")->ComponentScale, Vec2(1.0, 1.0));
+  EXPECT_DOUBLE_EQ(Current()->GetComponentByName("Gemstone_4_shadow")->GetComponentAlpha(), 0.0);
+  EXPECT_NEAR(CentreOfGem(4).y, SolutionXY(4).y, Pixel);
+  EXPECT_EQ(Box->LiftedGemstoneInt, -1);
 }
 
 TEST_F(GemstonePuzzleTest, TheBackArrowSavesEveryGemAndTheHomeIconOnlyFixedOnes) {

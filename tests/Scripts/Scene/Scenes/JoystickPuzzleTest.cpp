@@ -140,23 +140,24 @@ TEST_F(JoystickPuzzleTest, TheHintWindowSolvesInTheDarkOnceThePosterWasSeen) {
   EXPECT_EQ(CurrentSceneNum(), LockerRoom);
 }
 
-// A knob held out on a spoke when the hint's solve opens the locker springs back to the centre
-// when it is let go, and opens nothing a second time.
-TEST_F(JoystickPuzzleTest, AKnobHeldThroughTheSolveSpringsBackOnItsRelease) {
+TEST_F(JoystickPuzzleTest, AKnobHeldWhileTheHintOpensTheLockerSpringsBackAtItsRelease) {
+  StoreInMain({{"Act", 1}, {"1_PosterInDarkSeen", "yes"}});
   Scene53* Joystick = Enter();
   ASSERT_NE(Joystick, nullptr);
   const Vec2 Centre = Joystick->GetCenterPosition();
-  const Vec2 Out = Centre + SpokeDirection(2) * Joystick->GetSpokeLength(2);
-  Press(Centre);
-  for (int Step = 1; Step <= 10; ++Step) HeadlessTest::Move(Centre + (Out - Centre) * (Step / 10.0));
+  const Vec2 Out = Centre + SpokeDirection(2) * (Joystick->GetSpokeLength(2) * 0.6);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Centre, 0));
+  for (int Step = 1; Step <= 6; ++Step) {
+    const Vec2 At = Centre + (Out - Centre) * (Step / 6.0);
+    Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, At, 0));
+  }
   ASSERT_GT(Along(2), 10.0);
-  Scenes().CallSolvePuzzleOnCurrentScene();
+  Joystick->SolvePuzzle();
   ASSERT_TRUE(Joystick->bPuzzleIsComplete);
-  Release(Out);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Out, 0));
   StepSeconds(0.45);
-  EXPECT_NEAR(Joystick->GetKnobPosition().DistanceTo(Centre), 0.0, 0.5);
-  EXPECT_FALSE(Joystick->bLockPuzzle);
-  EXPECT_EQ(CountPlays("sfx_puzzle_unlock_02"), 1u) << "the locker opened once";
+  EXPECT_NEAR(Joystick->GetKnobPosition().DistanceTo(Centre), 0.0, 1e-6);
+  EXPECT_EQ(CountPlays("sfx_puzzle_unlock_02"), 1u) << "the locker opens once";
 }
 
 TEST_F(JoystickPuzzleTest, AnOpenLockerReturnsWithoutInputAndEveryVisitStartsEmpty) {

@@ -273,6 +273,7 @@ TEST_F(PhotoMapPuzzleTest, APhotoHeldThroughAHintIsPutDownOnceAndTheMapTakesTheN
     StoreInPuzzle(Stored);
     Scene55* Board = Enter();
     ASSERT_NE(Board, nullptr) << Each.What;
+    const Vec2 PinBefore = Board->GetPinPosition(Each.Held);
     const Vec2 HeldAt = Each.Play(Each.Held);
     StepFrames(2);
     Move(HeldAt + Vec2{0.0, 10.0});
@@ -281,7 +282,7 @@ TEST_F(PhotoMapPuzzleTest, APhotoHeldThroughAHintIsPutDownOnceAndTheMapTakesTheN
 
     EXPECT_FALSE(Board->bIsAnimatingPictureForHint) << Each.What;
     EXPECT_FALSE(Board->bShouldProcess) << Each.What;
-    EXPECT_EQ(Board->LiftedImageNum, 0) << Each.What;
+    for (const bool bLifted : Board->bIsImageLifted) EXPECT_FALSE(bLifted) << Each.What;
     for (int ImageNum = 1; ImageNum <= Scene55::NumImages; ++ImageNum) {
       const std::string ID = "Image" + std::to_string(ImageNum);
       EXPECT_DOUBLE_EQ(Board->GetComponentByName(ID)->GetComponentScale().x, 1.0) << Each.What << ": " << ID;
@@ -290,13 +291,35 @@ TEST_F(PhotoMapPuzzleTest, APhotoHeldThroughAHintIsPutDownOnceAndTheMapTakesTheN
     EXPECT_LT(Board->GetPinPosition(5).DistanceTo(PlaceOf(5)), 1.0) << Each.What << ": the hint's photo arrived";
     EXPECT_TRUE(Board->WhichImagesAreSolved[4]) << Each.What;
     EXPECT_EQ(Board->bIsMapComplete, Each.bCompletes) << Each.What;
-    if (!Each.bCompletes) {
+    if (Each.bCompletes) {
+      EXPECT_LT(Board->GetPinPosition(Each.Held).DistanceTo(PinBefore + Vec2{6.0, 10.0}), 1.0)
+          << Each.What << ": the held photo followed the finger to its release";
+    } else {
       Press(Grab(4));
-      EXPECT_EQ(Board->LiftedImageNum, 4) << Each.What << ": the next press lifts a photo";
+      EXPECT_TRUE(Board->bIsImageLifted[3]) << Each.What << ": the next press lifts a photo";
       Release(Grab(4));
     }
     StopLevel();
   }
+}
+
+TEST_F(PhotoMapPuzzleTest, APhotoHeldWhileAHintMovesItHomeIsPutDownAtItsRelease) {
+  StoreInMain({{"1_Missing3Seen", "yes"}, {"1_Missing4Seen", "yes"}});
+  Scene55* Board = Enter();
+  ASSERT_NE(Board, nullptr);
+  const Vec2 Grab = Board->GetPinPosition(5) + Vec2{0.0, 40.0};
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Grab, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Grab + Vec2{20.0, 0.0}, 0));
+  StepSeconds(0.3);
+  ASSERT_GT(Current()->GetComponentByName("Image5")->ComponentScale.x, 1.0) << "the photo is lifted";
+  Board->SolvePuzzle();
+  StepSeconds(1.2);
+  ASSERT_TRUE(Board->WhichImagesAreSolved[4]) << "the hint moved the held photo home";
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Grab + Vec2{20.0, 0.0}, 0));
+  StepSeconds(0.3);
+  EXPECT_EQ(Current()->GetComponentByName("Image5")->ComponentScale, Vec2(1.0, 1.0));
+  EXPECT_DOUBLE_EQ(Current()->GetComponentByName("Image5_shadow")->GetComponentAlpha(), 0.0);
+  EXPECT_NEAR(Board->GetPinPosition(5).DistanceTo(PlaceOf(5)), 0.0, 1.0);
 }
 
 TEST_F(PhotoMapPuzzleTest, StoredPinsThatAreNotTwoNumbersGiveThePhotosStartAndOffScreenOnesAreKeptOn) {

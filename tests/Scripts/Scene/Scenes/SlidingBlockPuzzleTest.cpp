@@ -57,6 +57,25 @@ class SlidingBlockPuzzleTest : public PuzzleSceneTest {
   size_t DialOpenSounds() const { return CountPlays("sfx_puzzle_switch_10") + CountPlays("sfx_puzzle_switch_11"); }
 };
 
+TEST_F(SlidingBlockPuzzleTest, APieceHeldWhileTheSceneLocksSnapsToACellAtItsReleaseAndTheBoardTakesTheNext) {
+  StoreInPuzzle(StoredLayout(OneMoveFromSolved()));
+  Scene119* Puzzle = Enter();
+  ASSERT_NE(Puzzle, nullptr);
+  const Vec2 Start = TopLeftOf(19);
+  const Vec2 Grab = CentreOfComponent("Piece_19");
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Grab, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Grab - Vec2{0.0, 0.3 * RowStep}, 0));
+  ASSERT_LT(TopLeftOf(19).y, Start.y - 1.0) << "the piece left its cell";
+  Puzzle->LockSceneTransition();
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Grab - Vec2{0.0, 0.3 * RowStep}, 0));
+  StepSeconds(0.5);
+  EXPECT_NEAR(TopLeftOf(19).y, Start.y, 1e-6) << "back on its cell";
+  EXPECT_FALSE(Puzzle->bLockPieces);
+  Puzzle->UnlockSceneTransition();
+  DragPiece(19, {0.0, -RowStep});
+  EXPECT_TRUE(Puzzle->bPuzzleIsComplete) << "the board takes the next drag";
+}
+
 TEST_F(SlidingBlockPuzzleTest, RaisingTheLastDialPieceOpensTheCanAndTheBoardIsSavedOnTheWayOut) {
   StoreInPuzzle(StoredLayout(OneMoveFromSolved()));
   Scene119* Puzzle = Enter();
