@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "Platform/Core/Canvas.h"
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Nodes/ImageNode.h"
 #include "Platform/Display/Nodes/VideoRect.h"
 #include "Platform/Display/Render/Gl/GlRenderer.h"
 #include "Platform/Display/Video/TheoraStream.h"
+#include "Platform/Display/Video/VideoFrame.h"
 #include "benchmarks/BenchGame.h"
 #include "benchmarks/Figures.h"
 #include "tools/TheoraClip/TheoraClip.h"
@@ -27,6 +30,10 @@ constexpr int Fps = 30;
 constexpr int ClipFrames = 30;
 constexpr int Frames = 90;
 constexpr double BudgetMs = 3.0;
+// The game thread no longer decodes: its frame stays under half a decode, and the decode thread
+// adds no more than the copy of the planes to the decode.
+constexpr double GameThreadShareOfDecode = 0.5;
+constexpr double DecodeThreadGoal = 1.15;
 constexpr const char* ClipPath = "Assets/Videos/bench_1080.ogv";
 
 uint32_t Hash(uint32_t value) {
@@ -70,7 +77,14 @@ const std::shared_ptr<const std::string>& ClipBytes() {
   return bytes;
 }
 
-// The limit: the decoder alone, a frame at a time, the clip read again from its start at its end.
+// The next frame of the clip, which is read again from its start at its end.
+void DecodeLooping(std::unique_ptr<platform::TheoraStream>& stream) {
+  if (stream->DecodeNextFrame()) return;
+  stream = platform::TheoraStream::Open(ClipBytes());
+  stream->DecodeNextFrame();
+}
+
+// The limit: the decoder alone, a frame at a time.
 void BM_VideoDecode1080(benchmark::State& state) {
   std::unique_ptr<platform::TheoraStream> stream = platform::TheoraStream::Open(ClipBytes());
   if (!stream) {
@@ -79,14 +93,50 @@ void BM_VideoDecode1080(benchmark::State& state) {
   }
   for (auto _ : state) {
     const double start = bench::ThreadCpuSeconds();
-    if (!stream->DecodeNextFrame()) {
-      stream = platform::TheoraStream::Open(ClipBytes());
-      stream->DecodeNextFrame();
-    }
+    DecodeLooping(stream);
     state.SetIterationTime(bench::ThreadCpuSeconds() - start);
   }
 }
 BENCHMARK(BM_VideoDecode1080)->UseManualTime()->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+// The decode thread's work for a frame: the decode and the copy of its planes into the queue.
+void BM_VideoDecodeThreadFrame1080(benchmark::State& state) {
+  std::unique_ptr<platform::TheoraStream> stream = platform::TheoraStream::Open(ClipBytes());
+  if (!stream) {
+    state.SkipWithError("the clip did not encode");
+    return;
+  }
+  platform::DecodedVideoFrame frame;
+  for (auto _ : state) {
+    const double start = bench::ThreadCpuSeconds();
+    DecodeLooping(stream);
+    frame.CopyFrom(stream->GetPlanes());
+    benchmark::DoNotOptimize(frame.Planes.Luma.Data);
+    state.SetIterationTime(bench::ThreadCpuSeconds() - start);
+  }
+}
+BENCHMARK(BM_VideoDecodeThreadFrame1080)->UseManualTime()->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+// The former player, kept for comparison: the stream decoded on the game thread at every frame
+// and its planes handed straight from the decoder to the renderer.
+class GameThreadDecodedVideo final : public platform::Control {
+ public:
+  GameThreadDecodedVideo() : Control("GameThreadDecoded"), Stream(platform::TheoraStream::Open(ClipBytes())) {
+    SetProcess(true);
+  }
+  bool IsReady() const { return Stream != nullptr; }
+  void Draw(platform::Canvas& canvas) const override { canvas.DrawVideoFrame(Shown, {{0, 0}, GetSize()}, platform::Color()); }
+
+ protected:
+  void Process(double) override {
+    DecodeLooping(Stream);
+    Shown.Show(Stream->GetPlanes(), Stream->GetFrameSerial());
+  }
+
+ private:
+  std::unique_ptr<platform::TheoraStream> Stream;
+  platform::VideoFrame Shown;
+};
 
 // A full-window player in its own tree with GL, stepped by one video frame per iteration.
 struct VideoScene {
@@ -110,32 +160,68 @@ struct VideoScene {
     }
     return true;
   }
+  // One frame as the game runs it, on this thread's CPU clock; the software rasteriser's own
+  // threads convert and fill the window afterwards, outside that time.
+  void MeasureFrames(benchmark::State& state) {
+    const int uploadsBefore = Gl.Gl().GetVideoFrameUploadCount();
+    double waited = 0.0;
+    for (auto _ : state) {
+      const double start = bench::ThreadCpuSeconds();
+      const double wallStart = bench::WallSeconds();
+      Tree.Step(1.0 / Fps);
+      waited += (bench::WallSeconds() - wallStart) - (bench::ThreadCpuSeconds() - start);
+      Gl.Gl().Render(Tree);
+      Gl.Gl().Present();
+      state.SetIterationTime(bench::ThreadCpuSeconds() - start);
+      bench::OffscreenGl::Finish();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["uploads"] = Gl.Gl().GetVideoFrameUploadCount() - uploadsBefore;
+    // Off the CPU in the frame's update: waiting for the decode thread, or for a core under load.
+    state.counters["step_wait_us"] = waited / frames * 1e6;
+  }
 
   bench::OffscreenGl Gl;
   platform::SceneTree Tree;
   platform::VideoRect* Player = nullptr;
 };
 
-// This thread's CPU for one frame: decoding, handing the planes to GL and drawing them. The
-// software rasteriser's own threads convert and fill the window afterwards, outside that time.
+// The game thread's CPU for one frame: taking the frame due from the decode thread, handing its
+// planes to GL and drawing them.
 void BM_VideoFrame1080Gl(benchmark::State& state) {
   VideoScene scene;
   if (!scene.Ready(state)) return;
-  const int uploadsBefore = scene.Gl.Gl().GetVideoFrameUploadCount();
-  for (auto _ : state) {
-    const double start = bench::ThreadCpuSeconds();
-    scene.Tree.Step(1.0 / Fps);
-    scene.Gl.Gl().Render(scene.Tree);
-    scene.Gl.Gl().Present();
-    state.SetIterationTime(bench::ThreadCpuSeconds() - start);
-    bench::OffscreenGl::Finish();
-  }
-  state.counters["uploads"] = scene.Gl.Gl().GetVideoFrameUploadCount() - uploadsBefore;
+  const double before = bench::ThreadCpuSeconds();
+  scene.MeasureFrames(state);
+  const double perFrameMs = (bench::ThreadCpuSeconds() - before) / static_cast<double>(state.iterations()) * 1e3;
+  char label[64];
+  std::snprintf(label, sizeof label, "budget %.1f ms: %s", BudgetMs, perFrameMs <= BudgetMs ? "met" : "MISSED");
+  state.SetLabel(label);
+  // What a level change mid-playback waits for: the decode thread stopped and joined.
+  const double stopStart = bench::WallSeconds();
+  scene.Player->Stop();
+  state.counters["stop_us"] = (bench::WallSeconds() - stopStart) * 1e6;
 }
 BENCHMARK(BM_VideoFrame1080Gl)->UseManualTime()->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
-// The former path, kept for comparison: each frame turned into RGBA on the CPU, then uploaded
-// and drawn as a picture.
+// The former frame, for comparison: the decode on the game thread, then the same hand-over.
+void BM_VideoFrame1080GlDecodedOnGameThread(benchmark::State& state) {
+  VideoScene scene;
+  if (!scene.Ready(state)) return;
+  scene.Player->Stop();
+  scene.Player->SetVisible(false);
+  auto* former = scene.Tree.GetRoot()->MakeChild<GameThreadDecodedVideo>();
+  former->SetSize({Width, Height});
+  if (!former->IsReady()) {
+    state.SkipWithError("the clip does not play");
+    return;
+  }
+  scene.MeasureFrames(state);
+}
+BENCHMARK(BM_VideoFrame1080GlDecodedOnGameThread)->UseManualTime()->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+// The path before the shader conversion, kept for comparison: each frame turned into RGBA on
+// the CPU, then uploaded and drawn as a picture.
 void BM_VideoFrame1080CpuConverted(benchmark::State& state) {
   VideoScene scene;
   if (!scene.Ready(state)) return;
@@ -155,8 +241,17 @@ void BM_VideoFrame1080CpuConverted(benchmark::State& state) {
 BENCHMARK(BM_VideoFrame1080CpuConverted)->UseManualTime()->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
 const bool registered =
-    bench::AddFigure({.Title = "Video: 1080p frame CPU vs its decode alone",
+    bench::AddFigure({.Title = "Video: 1080p frame, game thread, share of decode",
                       .Measured = bench::ManualRunName("BM_VideoFrame1080Gl", Frames),
+                      .Limit = bench::ManualRunName("BM_VideoDecode1080", Frames),
+                      .Goal = GameThreadShareOfDecode,
+                      .bIsShare = true}) &&
+    bench::AddFigure({.Title = "Video: decode thread's frame vs decode alone",
+                      .Measured = bench::ManualRunName("BM_VideoDecodeThreadFrame1080", Frames),
+                      .Limit = bench::ManualRunName("BM_VideoDecode1080", Frames),
+                      .Goal = DecodeThreadGoal}) &&
+    bench::AddFigure({.Title = "Video: former decode on game thread vs decode",
+                      .Measured = bench::ManualRunName("BM_VideoFrame1080GlDecodedOnGameThread", Frames),
                       .Limit = bench::ManualRunName("BM_VideoDecode1080", Frames),
                       .Goal = 0.0,
                       .BudgetUs = BudgetMs * 1e3}) &&

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build (with the game in a real window under Xvfb), the
-# sanitizer build, the decoder pool under ThreadSanitizer, then the short reliability run.
+# sanitizer build, the decoder pool and the video decode threads under ThreadSanitizer, then the
+# short reliability run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -17,11 +18,11 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 bash tools/screenshot-check.sh build
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRANGER_SANITIZE=ON
-# The picture decoder pool's tests under ThreadSanitizer, which cannot share a build with the
-# sanitizers above: only the display tests are built.
+# The tests of the picture decoder pool and of video playback under ThreadSanitizer, which cannot
+# share a build with the sanitizers above: only the display tests are built.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRANGER_SANITIZE=thread -DRANGER_BENCHMARKS=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target platform_display_tests
 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
-  ctest --test-dir build-tsan -R '^DecoderPool' -j "$jobs" --output-on-failure --timeout 300
+  ctest --test-dir build-tsan -R '^(DecoderPool|Video)' -j "$jobs" --output-on-failure --timeout 300
 # Short fuzzing of every reader of outside input, and the kill test of the save files.
 bash tools/reliability-ci.sh

@@ -116,6 +116,11 @@ bool Base2D::DoesComponentExistByName(std::string_view ComponentName) const {
   return GetComponentByName(ComponentName) != nullptr;
 }
 
+bool Base2D::IsComponentLocked(std::string_view ComponentName) const {
+  const BaseComponent* Component = GetComponentByName(ComponentName);
+  return Component != nullptr && Component->IsInteractionLocked();
+}
+
 bool Base2D::RemoveComponentByName(const std::string& ComponentName, bool bDeleteChildrenFromComponents) {
   const auto Found = Components.find(ComponentName);
   if (Found == Components.end()) {

@@ -52,6 +52,9 @@ class Base2D : public platform::Node2D {
   // Null when the ID is not registered or its component is gone.
   BaseComponent* GetComponentByName(std::string_view ComponentName) const;
   bool DoesComponentExistByName(std::string_view ComponentName) const;
+  // Whether the registered component is locked or disabled; false for an unregistered ID. A drag
+  // handler asks it at "end" to tell a release of a button locked meanwhile from a live one.
+  bool IsComponentLocked(std::string_view ComponentName) const;
   // Drops the ID and frees the component at the end of the frame; its running tweens stop and
   // give back their animation count at once. False, with a warning, for an unregistered ID.
   virtual bool RemoveComponentByName(const std::string& ComponentName, bool bDeleteChildrenFromComponents = false);

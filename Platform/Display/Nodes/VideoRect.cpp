@@ -7,6 +7,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Video/TheoraStream.h"
+#include "Platform/Display/Video/VideoDecodeThread.h"
 
 namespace platform {
 
@@ -16,35 +17,43 @@ VideoRect::~VideoRect() = default;
 
 bool VideoRect::Load(std::string_view assetPath) {
   bPlaying = false;
+  Decoder.reset();
+  Current.reset();
+  Frame.reset();
+  Path = assetPath;
   std::optional<std::string> bytes = AssetTree::ReadBytes(assetPath);
   auto shared = bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
+  // Opened here only to refuse what holds no video at once; each playback opens its own.
   std::unique_ptr<TheoraStream> stream = shared ? TheoraStream::Open(shared) : nullptr;
   if (!stream) {
-    Log::Line("ERROR: Can't load video " + std::string(assetPath));
+    Log::Line("ERROR: Can't load video " + Path);
     Bytes.reset();
-    Stream.reset();
+    FrameRate = 0.0;
     bLoadFailed = true;
     return false;
   }
   bLoadFailed = false;
   Bytes = std::move(shared);
-  Stream = std::move(stream);
+  FrameRate = stream->GetFrameRate();
   Position = 0.0;
   bStreamEnded = false;
-  ConvertedIndex = -1;
-  Frame.reset();
   return true;
 }
 
-bool VideoRect::Restart() {
+void VideoRect::Restart() {
   Position = 0.0;
   bStreamEnded = false;
-  ConvertedIndex = -1;
-  if (!Bytes) return false;
+  Decoder.reset();
+  if (!Bytes) {
+    // A video that cannot be decoded has no frame to wait for: it ends on the next frame.
+    Current.reset();
+    bStreamEnded = true;
+    return;
+  }
   // Reading from the start again is cheaper than keeping every frame.
-  if (!Stream || Stream->GetFrameIndex() >= 0) Stream = TheoraStream::Open(Bytes);
-  if (Stream && !Stream->DecodeNextFrame()) bStreamEnded = true;
-  return Stream != nullptr;
+  Decoder = std::make_unique<VideoDecodeThread>(Bytes);
+  Decoder->GiveBack(std::move(Current));
+  ShowDue(0);  // the first frame shows at once
 }
 
 void VideoRect::Play() {
@@ -52,28 +61,39 @@ void VideoRect::Play() {
     Log::Line("ERROR: Video stream is null");
     return;
   }
-  // A video that cannot be decoded has no frame to wait for: it ends on the next frame.
-  if (!Restart()) bStreamEnded = true;
+  Restart();
   bPlaying = true;
 }
 
 void VideoRect::Stop() {
   bPlaying = false;
   Position = 0.0;
+  Decoder.reset();  // the frame showing stays drawn
+}
+
+void VideoRect::ShowDue(int64_t due) {
+  VideoDecodeThread::Taken taken = Decoder->TakeDue(due);
+  if (taken.Frame) {
+    Decoder->GiveBack(std::move(Current));
+    Current = std::move(taken.Frame);
+    Shown.Show(Current->Planes, Current->Serial);
+  }
+  if (!taken.bEnded) return;
+  if (!taken.Failure.empty()) Log::Line("ERROR: Can't decode video " + Path + ": " + taken.Failure);
+  bStreamEnded = true;
+  Decoder.reset();  // its worker has finished
 }
 
 void VideoRect::Process(double delta) {
   if (!bPlaying) return;
   Position += delta;
-  // The time at which the last decoded frame stops showing.
+  // The time at which the frame showing stops showing.
   double shownUntil = 0.0;
-  if (Stream) {
-    // The frame due now is decoded, skipping what a late key frame makes unneeded; only the
-    // frame drawn is turned into a picture.
-    const double frameTime = 1.0 / Stream->GetFrameRate();
+  if (FrameRate > 0.0) {
+    const double frameTime = 1.0 / FrameRate;
     const auto due = static_cast<int64_t>(std::floor(Position / frameTime + 1e-9));
-    if (!bStreamEnded && !Stream->DecodeUntil(due)) bStreamEnded = true;
-    shownUntil = (Stream->GetFrameIndex() + 1) * frameTime;
+    if (Decoder && due > GetFrameIndex()) ShowDue(due);
+    shownUntil = static_cast<double>(GetFrameIndex() + 1) * frameTime;
   }
   if (bStreamEnded && Position >= shownUntil) {
     bPlaying = false;
@@ -84,28 +104,25 @@ void VideoRect::Process(double delta) {
   }
 }
 
-int64_t VideoRect::GetFrameIndex() const { return Stream ? Stream->GetFrameIndex() : -1; }
+int64_t VideoRect::GetFrameIndex() const { return Current ? Current->Index : -1; }
 
-double VideoRect::GetFrameRate() const { return Stream ? Stream->GetFrameRate() : 0.0; }
+double VideoRect::GetFrameRate() const { return FrameRate; }
 
 std::shared_ptr<Texture> VideoRect::GetFrameTexture() const {
-  if (!Stream || Stream->GetFrameIndex() < 0) return nullptr;
-  if (ConvertedIndex != Stream->GetFrameIndex()) {
+  if (!Current) return nullptr;
+  if (ConvertedSerial != Current->Serial) {
     if (Frame) {
-      Frame->SetImage(Stream->ConvertFrame());
+      Frame->SetImage(Current->Planes.ToImage());
     } else {
-      Frame = Texture::FromImage(Stream->ConvertFrame());
+      Frame = Texture::FromImage(Current->Planes.ToImage());
     }
-    ConvertedIndex = Stream->GetFrameIndex();
+    ConvertedSerial = Current->Serial;
   }
   return Frame;
 }
 
 void VideoRect::Draw(Canvas& canvas) const {
-  if (!Stream || Stream->GetFrameIndex() < 0) return;
-  // The planes are looked up at every draw: they move whenever the stream decodes or restarts.
-  Shown.Show(Stream->GetPlanes(), Stream->GetFrameSerial());
-  if (!Shown.GetPlanes().IsEmpty()) canvas.DrawVideoFrame(Shown, {{0, 0}, GetSize()}, Color());
+  if (Current && !Current->Planes.IsEmpty()) canvas.DrawVideoFrame(Shown, {{0, 0}, GetSize()}, Color());
 }
 
 }  // namespace platform

@@ -11,14 +11,16 @@
 namespace platform {
 
 class Texture;
-class TheoraStream;
+class VideoDecodeThread;
 
 // A rectangle that plays an Ogg Theora video stretched over its size. A loaded video waits for
 // Play; the playing position follows the frame time, so a slow machine shows fewer frames but
-// never runs the video slower. The end notice comes once when a video plays to its end; Stop
-// gives none. A file that could not be read or decoded plays as an empty video, so whatever waits
-// for its end goes on. Any sound in the file is ignored (the game plays its sound tracks
-// separately).
+// never runs the video slower. Each playback decodes on a worker thread of its own, ahead of the
+// frame due; the node shows the frame due at each step and joins its worker when the playback
+// stops, ends or restarts and when the node goes. The end notice comes once when a video plays to
+// its end; Stop gives none. A file that could not be read or decoded plays as an empty video, so
+// whatever waits for its end goes on. Any sound in the file is ignored (the game plays its sound
+// tracks separately).
 class VideoRect : public Control {
  public:
   explicit VideoRect(std::string name = "VideoRect");
@@ -51,10 +53,14 @@ class VideoRect : public Control {
   void Process(double delta) override;
 
  private:
-  bool Restart();
+  void Restart();
+  void ShowDue(int64_t due);
 
+  std::string Path;
   std::shared_ptr<const std::string> Bytes;
-  std::unique_ptr<TheoraStream> Stream;
+  double FrameRate = 0.0;
+  std::unique_ptr<VideoDecodeThread> Decoder;  // while a playback decodes
+  std::unique_ptr<DecodedVideoFrame> Current;  // the frame showing
   bool bPlaying = false;
   bool bStreamEnded = false;
   // The last Load was refused (and logged), so Play ends at once instead of waiting for nothing.
@@ -63,8 +69,8 @@ class VideoRect : public Control {
   double VolumeDb = 0.0;
   std::function<void()> OnFinished;
   mutable std::shared_ptr<Texture> Frame;
-  mutable int64_t ConvertedIndex = -1;
-  mutable VideoFrame Shown;
+  mutable uint64_t ConvertedSerial = 0;
+  VideoFrame Shown;
 };
 
 }  // namespace platform

@@ -167,29 +167,30 @@ bool TheoraStream::DecodeNextFrame() {
   return true;
 }
 
-bool TheoraStream::DecodeUntil(int64_t target) {
-  if (target <= FrameIndex) return true;
-  const size_t due = static_cast<size_t>(target - FrameIndex);
-  const bool bAllThere = FillAhead(due);
+void TheoraStream::SkipTowards(int64_t target) {
+  if (target <= FrameIndex + 1) return;
+  FillAhead(static_cast<size_t>(target - FrameIndex));
   auto& ahead = Data->Ahead;
-  const size_t available = std::min(due, ahead.size());
-  size_t start = 0;
-  for (size_t i = available; i-- > 1;) {
+  const size_t due = std::min(static_cast<size_t>(target - FrameIndex), ahead.size());
+  for (size_t i = due; i-- > 1;) {
     ogg_packet packet{};
     packet.packet = ahead[i].data();
     packet.bytes = static_cast<long>(ahead[i].size());
     if (th_packet_iskeyframe(&packet) == 1) {
-      start = i;
-      break;
+      FrameIndex += static_cast<int64_t>(i);
+      Skipped += static_cast<int64_t>(i);
+      ahead.erase(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
     }
   }
-  FrameIndex += static_cast<int64_t>(start);
-  Skipped += static_cast<int64_t>(start);
-  ahead.erase(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(start));
-  for (size_t i = start; i < available; ++i) {
+}
+
+bool TheoraStream::DecodeUntil(int64_t target) {
+  SkipTowards(target);
+  while (FrameIndex < target) {
     if (!DecodeNextFrame()) return false;
   }
-  return bAllThere;
+  return true;
 }
 
 VideoPlanes TheoraStream::GetPlanes() const {

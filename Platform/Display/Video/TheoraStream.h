@@ -30,6 +30,9 @@ class TheoraStream {
   // undecoded, so a late player catches up instead of falling further behind. False when the
   // stream ends first.
   bool DecodeUntil(int64_t target);
+  // The skipping alone: passes over, undecoded, the frames before the last key frame up to
+  // `target`, so that decoding on to `target` starts from that key frame.
+  void SkipTowards(int64_t target);
   // The index of the last decoded frame (-1 before the first).
   int64_t GetFrameIndex() const { return FrameIndex; }
   // Frames passed over undecoded by DecodeUntil.

@@ -1,6 +1,7 @@
 #include "Platform/Display/Video/VideoFrame.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -34,6 +35,25 @@ Image VideoPlanes::ToImage() const {
     }
   }
   return image;
+}
+
+void DecodedVideoFrame::CopyFrom(const VideoPlanes& planes) {
+  Planes = planes;
+  if (planes.IsEmpty()) return;
+  VideoPlanes::Plane* targets[3] = {&Planes.Luma, &Planes.Cb, &Planes.Cr};
+  size_t total = 0;
+  for (const VideoPlanes::Plane* plane : targets) total += static_cast<size_t>(plane->Width) * plane->Height;
+  Bytes.resize(total);
+  uint8_t* out = Bytes.data();
+  for (VideoPlanes::Plane* plane : targets) {
+    const auto rowBytes = static_cast<size_t>(plane->Width);
+    for (int y = 0; y < plane->Height; ++y) {
+      std::memcpy(out + y * rowBytes, plane->Data + static_cast<ptrdiff_t>(y) * plane->Stride, rowBytes);
+    }
+    plane->Data = out;
+    plane->Stride = plane->Width;
+    out += rowBytes * plane->Height;
+  }
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Platform/Display/Image/Image.h"
 #include "Platform/Display/Image/Texture.h"
@@ -9,8 +10,8 @@
 namespace platform {
 
 // A decoded video picture as the decoder leaves it: a full-size luma plane and two chroma planes
-// (halved across, and down too for 4:2:0), BT.601 studio range. The planes belong to the decoder
-// and last until it decodes again. Drawing turns them into colours: the GL canvas in its shader,
+// (halved across, and down too for 4:2:0), BT.601 studio range. The planes belong to whoever
+// holds the picture: the decoder, until it decodes again, or a DecodedVideoFrame. Drawing turns them into colours: the GL canvas in its shader,
 // ToImage on the CPU (tests and the headless renderer).
 struct VideoPlanes {
   struct Plane {
@@ -31,6 +32,20 @@ struct VideoPlanes {
   bool IsEmpty() const { return Luma.Data == nullptr || PictureWidth <= 0 || PictureHeight <= 0; }
   // The visible picture as RGBA.
   Image ToImage() const;
+};
+
+// A decoded frame copied out of the decoder, so that it outlives the decoder's next frame: the
+// decode thread fills it, the game thread shows it. The planes are packed without padding.
+struct DecodedVideoFrame {
+  int64_t Index = -1;  // in the stream
+  uint64_t Serial = 0;
+  VideoPlanes Planes;  // into Bytes
+
+  // Copies the planes in, reusing the buffer a frame of the same size left.
+  void CopyFrom(const VideoPlanes& planes);
+
+ private:
+  std::vector<uint8_t> Bytes;
 };
 
 // What a video player draws: the planes of the frame it shows and the serial number of that

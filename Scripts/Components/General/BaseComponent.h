@@ -81,6 +81,8 @@ class BaseComponent : public platform::Node2D {
   virtual void AddChildComponent(platform::Ref<BaseComponent> Component);
   virtual void LockInteraction();
   virtual void UnlockInteraction();
+  // Locked or disabled: the component takes no new input.
+  bool IsInteractionLocked() const { return bLockInteraction || bDisableInteraction; }
 
   // Not redefined anywhere: every component is asked as "BaseComponent" only.
   bool IsClass(std::string_view Name) const { return Name == GetClass(); }

@@ -36,8 +36,8 @@ DragHandler BaseUIScene::MakeDragButtonHandler() {
 
 bool BaseUIScene::DragButton(const std::string& ComponentID, const std::string& EventID,
                              const DragPayload& /*DelPos*/) {
-  if (bIsTransitioning) return false;
   if (EventID == DragEvent::Start) {
+    if (bIsTransitioning) return false;
     BaseComponent* Button = GetComponentByName(ComponentID);
     if (Button == nullptr) {
       Log::Line("ERROR: " + ComponentID + " not in Components of " + GetName() + " (DragButton)");
@@ -53,15 +53,20 @@ bool BaseUIScene::DragButton(const std::string& ComponentID, const std::string& 
   if (EventID == DragEvent::End) {
     --NumPressesUnderWay;
     RestoreRememberedButton();
+    // When another finger pressed a button meanwhile, that one is remembered: this one comes
+    // back up too.
+    if (BaseComponent* Button = GetComponentByName(ComponentID)) RestoreButton(*Button);
   }
-  return true;
+  return !bIsTransitioning;
+}
+
+void BaseUIScene::RestoreButton(BaseComponent& Button) {
+  Button.SetComponentScale({1.0, 1.0});
+  Button.SetComponentTint(GlobalButtonTint);
 }
 
 void BaseUIScene::RestoreRememberedButton() {
-  if (BaseComponent* Button = CurrentlyInteractingWithComponent.Get()) {
-    Button->SetComponentScale({1.0, 1.0});
-    Button->SetComponentTint(GlobalButtonTint);
-  }
+  if (BaseComponent* Button = CurrentlyInteractingWithComponent.Get()) RestoreButton(*Button);
 }
 
 void BaseUIScene::ReleasePressedButton() {

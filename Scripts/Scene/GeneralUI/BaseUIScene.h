@@ -66,11 +66,12 @@ class BaseUIScene : public BaseContainerScene {
   explicit BaseUIScene(std::string NodeName = "BaseUIScene");
 
   // The press feedback, given to the menu buttons as their drag handler. "start" shrinks and
-  // darkens the button registered under the ID and remembers it; "end" restores the remembered
-  // button, whatever the ID; "moved" changes nothing; nothing at all while bIsTransitioning.
-  // Answers whether the owner acts on the event: only for events of a press this feedback
-  // accepted, so the release of a press made during a transition, or an "end" without a press,
-  // does nothing. Overrides call this first and act only on true.
+  // darkens the button registered under the ID and remembers it, except while bIsTransitioning;
+  // "end" restores the remembered button, whatever the ID, and the ID's own (another finger may
+  // have pressed the remembered one), also when a transition began while it was held; "moved" changes nothing. Answers whether the owner acts on the event: only for
+  // events of a press this feedback accepted and never while bIsTransitioning, so the release of
+  // a press made during a transition, or an "end" without a press, does nothing. Overrides call
+  // this first and act only on true.
   virtual bool DragButton(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos);
 
   std::string Language = "English";
@@ -85,14 +86,15 @@ class BaseUIScene : public BaseContainerScene {
   // The screen base's set-up, then the configured language and its scalable font.
   void Ready() override;
 
-  // A screen that locks its buttons mid-press never sees their "end": this restores the
-  // remembered button and forgets the presses under way.
+  // Restores the remembered button at once and forgets the presses under way, for a screen that
+  // locks its buttons mid-press; their "end", heard later under the lock, then does nothing.
   void ReleasePressedButton();
 
   // A drag handler that calls DragButton (the most derived one) while this screen lives.
   DragHandler MakeDragButtonHandler();
 
  private:
+  static void RestoreButton(BaseComponent& Button);
   void RestoreRememberedButton();
 
   // Presses accepted and not yet ended; two fingers may hold two buttons.

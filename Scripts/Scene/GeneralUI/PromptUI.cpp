@@ -174,14 +174,8 @@ void PromptUI::SetTapAreaAndButtonsLocked(bool bLocked) {
   const std::array<ButtonRectDragComponent*, 3> Buttons{PromptButton1.Get(), PromptButton2.Get(),
                                                         PromptButton3.Get()};
   std::vector<BaseComponent*> Targets{BackgroundButton.Get()};
-  for (int Index = 0; Index < NumButtons; ++Index) {
-    ButtonRectDragComponent* Button = Buttons[Index];
-    if (Button == nullptr) continue;
-    // A locked button never hears the release of a press under way: without this, that press
-    // would still count as held and end in an action at the next release after unlocking.
-    if (bLocked) Button->ResetAllDragData();
-    Targets.push_back(Button);
-  }
+  for (int Index = 0; Index < NumButtons; ++Index) Targets.push_back(Buttons[Index]);
+  // A press under way comes back up at once; its release, heard under the lock, does nothing.
   if (bLocked) ReleasePressedButton();
   for (BaseComponent* Target : Targets) {
     if (Target == nullptr) continue;

@@ -146,8 +146,6 @@ void HomeScreenUI::FadeOutBlackRect() {
 
 void HomeScreenUI::FadeInBlackRect() {
   DisableInteractionOfComponents();
-  // A second finger may still hold a button that will never hear its release.
-  ReleasePressedButton();
   const double FadeTime = ScreenManagerRef ? ScreenManagerRef->BlackRectFadeInTime : 1.0;
   if (OverlayUI* Overlay = OverlayUINode.Get()) {
     Overlay->FadeInBlackRect(FadeTime);

@@ -7,7 +7,6 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/SceneTree.h"
-#include "Scripts/Components/Interface/Rect/ButtonRectDragComponent.h"
 #include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Manager/EffectManager.h"
 #include "Scripts/Scene/HomeScreen/HomeScreenUI.h"
@@ -249,9 +248,6 @@ void HomeScreenUI::SetLockOfComponent(std::string_view ComponentID, bool bLocked
     Control->UnlockInteraction();
     return;
   }
-  // A locked drag area never hears the release of a press under way; without this the press
-  // would still count as held once it is unlocked again.
-  if (auto* Drag = dynamic_cast<ButtonRectDragComponent*>(Control)) Drag->ResetAllDragData();
   Control->LockInteraction();
 }
 

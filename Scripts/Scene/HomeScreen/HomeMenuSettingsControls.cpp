@@ -46,12 +46,12 @@ void HomeScreenUI::SetSliderToBar(const std::string& SliderStr, double SlideVal)
 
 void HomeScreenUI::DragSliderButton(const std::string& ComponentID, const std::string& EventID,
                                     const DragPayload& DelPos) {
-  if (bIsTransitioning) return;
+  // The value shown and heard is the one kept, also when another finger left the page meanwhile.
   if (EventID == DragEvent::End) {
     WriteSliderValue(ComponentID);
     return;
   }
-  if (EventID != DragEvent::Moved) return;
+  if (bIsTransitioning || EventID != DragEvent::Moved) return;
   BaseComponent* Knob = GetComponentByName(ComponentID);
   if (Knob == nullptr) return;
   const double Place = GetSliderValueForSlidingBar(ComponentID, DelPos.Movement.x);

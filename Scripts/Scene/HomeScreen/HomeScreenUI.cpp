@@ -206,7 +206,8 @@ void HomeScreenUI::SetUpBloom() {
 
 bool HomeScreenUI::DragButton(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos) {
   BaseUIScene::DragButton(ComponentID, EventID, DelPos);
-  if (EventID == DragEvent::End) ActOnButtonRelease(ComponentID);
+  // A button locked while it was held (another finger changed the page) comes back up only.
+  if (EventID == DragEvent::End && !IsComponentLocked(ComponentID)) ActOnButtonRelease(ComponentID);
   return true;
 }
 

@@ -52,7 +52,8 @@ class HomeScreenUI : public BaseUIScene {
   // --- Main page and start of play (HomeScreenUI.cpp, HomeMenuMainPage.cpp) ---
 
   // Press feedback, then on "end" the button's action. The action itself does not look at
-  // bIsTransitioning: buttons that must not act are locked.
+  // bIsTransitioning: buttons that must not act are locked, and a button locked at its release
+  // does not act.
   bool DragButton(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos) override;
   void TapOnTZ2Icon(const std::string& ComponentID);
   // Two handlers no control is bound to: the maker's other game, and the log-file prompt.
@@ -104,6 +105,8 @@ class HomeScreenUI : public BaseUIScene {
   // --- Settings page (HomeMenuSettingsPage.cpp, HomeMenuSettingsControls.cpp) ---
 
   void LoadSettingsPage();
+  // Moves the knob and applies its value on "moved", except while bIsTransitioning; writes the
+  // value on every "end".
   void DragSliderButton(const std::string& ComponentID, const std::string& EventID, const DragPayload& DelPos);
   // The knob's centre (plus the offset) as a fraction of its bar SliderStr + "_bar", not clamped.
   double GetSliderValueForSlidingBar(const std::string& SliderStr, double AdditionalOffsetX = 0.0) const;

@@ -413,6 +413,15 @@ bool Scene119::CheckIfPieceIntersectsOtherPieces(const Vector4QVL& Box, int Piec
 }
 
 void Scene119::DragPiece(const std::string& ComponentID, const std::string& EventID, Vec2 DelPos) {
+  // The dragged piece snaps to a cell at its release, also when the board or the scene change
+  // locked while it was held; the end of a drag the board refused does nothing.
+  if (EventID == DragEvent::End) {
+    const ButtonRectDragComponent* Button = DraggingPieceButton.Get();
+    if (Button == nullptr || Button->ComponentID != ComponentID) return;
+    OnDragPieceEnd();
+    ClearDragRecord();
+    return;
+  }
   if (bLockPieces || bPuzzleIsComplete || !CanTransitionScene()) return;
   if (EventID == DragEvent::Start) {
     // The board follows one finger: a second one on another piece moves nothing.
@@ -456,18 +465,12 @@ void Scene119::DragPiece(const std::string& ComponentID, const std::string& Even
     Button->SetComponentToPositionByDeltaPos(Movement);
     return;
   }
-  if (EventID == DragEvent::End) {
-    const ButtonRectDragComponent* Button = DraggingPieceButton.Get();
-    if (Button == nullptr) {
-      Log::Line("ERROR: DraggingPieceButton == null on drag end");
-      return;
-    }
-    if (Button->ComponentID != ComponentID) return;
-    OnDragPieceEnd();
-    DraggingPieceButton = nullptr;
-    DraggingPieceNum = -1;
-    DraggingPieceType = -1;
-  }
+}
+
+void Scene119::ClearDragRecord() {
+  DraggingPieceButton = nullptr;
+  DraggingPieceNum = -1;
+  DraggingPieceType = -1;
 }
 
 int Scene119::GetClosestPosition(Vec2 Corner, int PieceType) const {
@@ -611,9 +614,16 @@ void Scene119::ResetScene() {
 }
 
 void Scene119::SolvePuzzle() {
-  // A piece under a finger or on its way to a cell would end up where its recorded cell is not.
-  // An open can takes the skip again and repeats its completion.
-  if (IsPieceMoving()) return;
+  // A piece on its way to a cell would end up where its recorded cell is not. An open can takes
+  // the skip again and repeats its completion.
+  if (bLockPieces) return;
+  if (ButtonRectDragComponent* Held = DraggingPieceButton.Get()) {
+    // The skip takes a held piece from the finger: it is laid out on its solved cell with the rest.
+    Held->ResetAllDragData();
+    if (const int Dial = DialDrivenBy(DraggingPieceNum); Dial >= 0) ShouldUpdateDialRotations[Dial] = false;
+    ClearDragRecord();
+    SetMinTargetFPS();
+  }
   PiecePositions = SolvedCells;
   UpdateAllPositions();
   UpdateAllDialRotations(true);

@@ -49,7 +49,7 @@ class Scene119 : public BasePuzzleGameScene {
   void UpdateDialRotation(int Dial, bool bShouldPlaySound = true);
 
   // The skip puts every piece on its solved cell and opens the can, also again once it is open;
-  // it is ignored while a piece is dragged or snapping.
+  // a held piece is taken from the finger, and the skip is ignored while a piece snaps.
   void SolvePuzzle() override;
   // Back to the starting layout, unless the can is open or a piece is dragged or snapping.
   void ResetScene() override;
@@ -86,6 +86,7 @@ class Scene119 : public BasePuzzleGameScene {
   void SaveScene();
 
   void OnDragPieceEnd();
+  void ClearDragRecord();
   void OnPieceSnapEnded(int PieceNum);
   void CompletePuzzle();
   void PlayUnlockSound();

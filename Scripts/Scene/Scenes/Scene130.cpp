@@ -52,7 +52,9 @@ void Scene130::LoadRippleSprite() {
 }
 
 void Scene130::Scene130Pipe(const std::string& /*ComponentID*/) {
-  if (room::IsKey(*this, "3_Compass", "yes")) return;
+  // The flicker-out takes no second use of the opening: the flashlight used again, with the battery
+  // put in meanwhile, would have the flicker go on over the light that stays on.
+  if (bIsAnimatingLightOff || room::IsKey(*this, "3_Compass", "yes")) return;
   const std::string Light = room::ReadKey(*this, "3_PipeFlashlight");
   if (IsDark(Light)) {
     const std::optional<std::string> Item = GetSelectedItemString();

@@ -20,6 +20,7 @@
 #include "Scripts/Manager/ScreenManager.h"
 #include "Scripts/Math/Math.h"
 #include "Scripts/Scene/Scenes/PuzzleSaveValues.h"
+#include "Scripts/Scene/Scenes/RoomScript.h"
 
 using platform::Color;
 using platform::Log;
@@ -455,7 +456,8 @@ void Scene19::UpdateFixedState(int GemNum) {
 }
 
 void Scene19::MarkSolvedIfAllInPlace() {
-  if (!CheckIfSolved()) return;
+  // A lifted gem is judged where its release puts it.
+  if (LiftedGemstoneInt >= 0 || !CheckIfSolved()) return;
   bPuzzleIsComplete = true;
   if (InventoryManager* Store = InventoryManagerRef.Get()) Store->SetValueInMain(PuzzleKey, "solved");
 }
@@ -526,6 +528,12 @@ void Scene19::SaveAllGemstoneLocations() {
 // Dragging
 
 void Scene19::DragGemstone(const std::string& ComponentID, const std::string& EventID, Vec2 DelPos) {
+  // A lifted gem is put down at its release, also when a hint glided it home or the puzzle was
+  // finished while it was held.
+  if (EventID == DragEvent::End && LiftedGemstoneInt >= 0 && GetGemNumFromID(ComponentID) == LiftedGemstoneInt) {
+    PutGemstoneDown(LiftedGemstoneInt);
+    return;
+  }
   if (bIsNormalDifficulty && bPuzzleIsComplete) {
     // The gems are all in place and need no more moving.
     AnimateMainLabel("INGAMETEXT_666", MessageTime);
@@ -541,6 +549,7 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
   const int GemNum = DraggingGemstoneInt;
   if (bIsNormalDifficulty && WhichPiecesAreComplete[static_cast<size_t>(GemNum - 1)]) {
     AnimateMainLabel("INGAMETEXT_805", MessageTime);
+    if (EventID == DragEvent::End) DraggingGemstoneInt = -1;
     return;
   }
   ButtonRectDragComponent* Button = GetGemstoneButton(GemNum);
@@ -550,13 +559,10 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
   }
   if (EventID == DragEvent::Start) {
     SetMaxTargetFPS();
+    LiftedGemstoneInt = GemNum;
     Button->RaiseComponent();
     ScaleGemstone(GemNum, DraggingScale);
-    if (EffectManager* Effects = EffectManagerRef.Get()) {
-      if (BaseComponent* Shadow = GetComponentByName(GemID(GemNum) + "_shadow")) {
-        Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), ShadowAlpha, DraggingScaleAnimTime);
-      }
-    }
+    room::FadeComponent(*this, GemID(GemNum) + "_shadow", ShadowAlpha, DraggingScaleAnimTime);
     return;
   }
   if (EventID == DragEvent::Moved) {
@@ -565,7 +571,11 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
     SetPositionOfInvertedImageForGemstone(GemNum);
     return;
   }
-  if (EventID != DragEvent::End) return;
+}
+
+void Scene19::PutGemstoneDown(int GemNum) {
+  LiftedGemstoneInt = -1;
+  DraggingGemstoneInt = -1;
   SetMinTargetFPS();
   ScaleGemstone(GemNum, 1.0);
   if (platform::SceneTree* Tree = GetTree()) {
@@ -573,16 +583,11 @@ void Scene19::DragGemstone(const std::string& ComponentID, const std::string& Ev
       if (!bSceneIsDeleted) PlaySound("sfx_item_placebook_01", 0.15, false, 0.0, 1.75);
     });
   }
-  if (EffectManager* Effects = EffectManagerRef.Get()) {
-    if (BaseComponent* Shadow = GetComponentByName(GemID(GemNum) + "_shadow")) {
-      Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), 0.0, DraggingScaleAnimTime);
-    }
-  }
+  room::FadeComponent(*this, GemID(GemNum) + "_shadow", 0.0, DraggingScaleAnimTime);
   if (bIsNormalDifficulty) {
     UpdateFixedState(GemNum);
     MarkSolvedIfAllInPlace();
   }
-  DraggingGemstoneInt = -1;
 }
 
 // The hint
@@ -600,6 +605,12 @@ void Scene19::SolvePuzzle() {
     ButtonRectDragComponent* Button = GetGemstoneButton(GemNum);
     AnimationManager* Animations = AnimationManagerRef.Get();
     if (Button == nullptr || Animations == nullptr) return;
+    if (GemNum == LiftedGemstoneInt) {
+      // A gem in the player's fingers is put down first, as its release would, and glides from
+      // there; the finger no longer carries it.
+      Button->ResetAllDragData();
+      PutGemstoneDown(GemNum);
+    }
     bIsAnimatingGemstonesForHint = true;
     GemstoneMovingNum = GemNum;
     Animations->MoveNodeToXY(Ref<Base2D>(this), Ref<BaseComponent>(Button), GetSolutionXY(GemNum), HintGlideTime, true,

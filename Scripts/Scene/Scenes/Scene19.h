@@ -77,6 +77,8 @@ class Scene19 : public BasePuzzleGameScene {
   bool bIsColorBlind = false;
   bool bAnyGemstonePlaced = false;
   int DraggingGemstoneInt = -1;
+  // The gem a drag lifted and its release has not put down yet, or -1.
+  int LiftedGemstoneInt = -1;
   int GemstoneMovingNum = -1;
   bool bIsAnimatingGemstonesForHint = false;
 
@@ -93,6 +95,8 @@ class Scene19 : public BasePuzzleGameScene {
   void SetPositionOfAllInvertedImages();
   void FadeReflections(int GemNum, double Alpha, double Time);
   void ScaleGemstone(int GemNum, double Scale);
+  // The release of the lifted gem: back to its size, drop sound, shadow gone, fixed if on its point.
+  void PutGemstoneDown(int GemNum);
   // Fixes the gem and raises every gem that is not fixed, so fixed gems lie below.
   void FixGemstone(int GemNum);
   // Normal difficulty: the gem is fixed when within the fixing tolerance, else loose.

@@ -419,9 +419,7 @@ void Scene20::DragPiece(const std::string& ComponentID, const std::string& Event
   }
   if (EventID == DragEvent::End) {
     if (MovingPieceComponent && MovingPieceComponent->ComponentID != ComponentID) return;
-    HandleDragEnd();
-    MovingPieceNum = -1;
-    MovingPieceComponent = nullptr;
+    ReleaseMovingPiece();
     return;
   }
   if (EventID != DragEvent::Moved) return;
@@ -578,8 +576,21 @@ void Scene20::OpenCase(bool bShouldPlaySound) {
 
 void Scene20::PlayCompleteSound() { PlaySound("sfx_puzzle_unlock_02", 0.2); }
 
+void Scene20::ReleaseMovingPiece() {
+  HandleDragEnd();
+  MovingPieceNum = -1;
+  MovingPieceComponent = nullptr;
+}
+
 void Scene20::SolvePuzzle() {
   if (bPuzzleIsComplete) return;
+  if (ButtonRectDragComponent* Held = MovingPieceComponent.Get()) {
+    // A piece in the player's fingers would stay between two points: it is let go as a release
+    // lets it go, onto its nearest point, which may itself open the case.
+    Held->ResetAllDragData();
+    ReleaseMovingPiece();
+    if (bPuzzleIsComplete) return;
+  }
   OpenCase(true);
 }
 

@@ -67,7 +67,7 @@ class Scene20 : public BasePuzzleGameScene {
   FreeTest CheckIfPositionIsFree(int Point, int PieceNum, int LinkDirection) const;
   bool CheckIfComplete() const;
 
-  // The skip opens the case where the pieces stand.
+  // The skip opens the case where the pieces stand; a held piece is let go onto its point first.
   void SolvePuzzle() override;
   // The start layout, placed at once; ignored once open and while a piece is dragged or snaps.
   void ResetScene() override;
@@ -97,6 +97,8 @@ class Scene20 : public BasePuzzleGameScene {
   void PlacePieceImages(int PieceNum);
   void PlaceCarrierHandles(const Vector4QVL& CarrierImageBox);
   void OpenCase(bool bShouldPlaySound);
+  // The release of the dragged piece: it snaps to its nearest point and no piece is dragged.
+  void ReleaseMovingPiece();
   void SaveScene();
   void SnapPiece(ButtonRectDragComponent& Button, platform::Vec2 Target, double Time);
   // The piece riding the carrier, or -1.

@@ -507,6 +507,7 @@ void Scene22::SolvePuzzle() {
     return;
   }
   PiecePositions = MailboxTiles::SolvedPositions;
+  const int HeldPiece = DraggingPieceInt;
   DraggingPieceInt = -1;
   for (int Piece = 1; Piece <= NumPieces; ++Piece) {
     ButtonRectDragComponent* Button = GetPieceButton(Piece);
@@ -515,8 +516,15 @@ void Scene22::SolvePuzzle() {
       continue;
     }
     PlacePieceAtOnce(Piece);
-    Button->SetComponentScale({1.0, 1.0});
     Button->SetZIndex(RestingLayer);
+    if (Piece == HeldPiece) {
+      // Taken from the player's fingers and put down as a drop would: lowering it replaces its
+      // lift, which would otherwise go on to leave it raised.
+      Button->ResetAllDragData();
+      LowerPiece(Piece);
+      continue;
+    }
+    Button->SetComponentScale({1.0, 1.0});
     SetShadowPose(Piece, LoweredPose(), 0.0);
   }
   DisableInteractionOfComponents();

@@ -102,10 +102,15 @@ void Scene23::LoadKeypad() {
 }
 
 void Scene23::TapButton(const std::string& ComponentID, const std::string& EventID, platform::Vec2 /*DelPos*/) {
-  if (bIsAnimating || !CanTakeInput()) return;
   const int Key = GetComponentNumber(ComponentID);
   if (Key < 1 || Key > NumKeys) {
     Log::Line("ERROR: " + ComponentID + " is not a key of " + GetName());
+    return;
+  }
+  // A key held while the keypad stopped taking keys (the hint opened the register, the scene is
+  // leaving) still comes up; it enters nothing.
+  if (bIsAnimating || !CanTakeInput()) {
+    if (EventID == DragEvent::End) ShowKeyPressed(Key, false);
     return;
   }
   if (EventID == DragEvent::Start) {

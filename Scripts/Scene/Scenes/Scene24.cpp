@@ -425,7 +425,8 @@ void Scene24::DragPiece(const std::string& ComponentID, const std::string& Event
     MovePieceTo(Piece, RailPosition);
     UpdateCurrentPiecePositionsClosestToFuseIfNeeded();
   } else if (EventID == DragEvent::End) {
-    FlyPieceToStop(Piece, GetNearestStop(Piece), true);
+    // A piece a hint is flying to its stop while it was held lands there, not at a stop of its own.
+    if (!bIsFlying[static_cast<size_t>(Piece - 1)]) FlyPieceToStop(Piece, GetNearestStop(Piece), true);
     WhichPieceIsDragging = -1;
     ArmSolvedLockIfClosed();
   }
@@ -491,7 +492,8 @@ void Scene24::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
 }
 
 void Scene24::ArmSolvedLockIfClosed() {
-  if (bPuzzleIsComplete) bHasReleasedOnSolve = true;
+  // The board locks once a piece has come to rest; a held piece's release still has to land it.
+  if (bPuzzleIsComplete && WhichPieceIsDragging == -1) bHasReleasedOnSolve = true;
 }
 
 // The current

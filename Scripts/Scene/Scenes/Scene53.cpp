@@ -149,13 +149,17 @@ Vec2 Scene53::ProjectPositionToSpoke(int Spoke, Vec2 Position) const {
 }
 
 void Scene53::Scene53DragButton(const std::string& /*ComponentID*/, const std::string& EventID, Vec2 DelPos) {
+  // A knob held when the lock opened (a hint solved it meanwhile) still springs back.
+  if (EventID == DragEvent::End) {
+    if (bIsKnobHeld) OnDragEnd();
+    return;
+  }
   if (bLockPuzzle || bPuzzleIsComplete) return;
   if (EventID == DragEvent::Start) {
+    bIsKnobHeld = true;
     SetMaxTargetFPS();
   } else if (EventID == DragEvent::Moved) {
     OnDragMoved(DelPos);
-  } else if (EventID == DragEvent::End) {
-    OnDragEnd();
   }
 }
 
@@ -195,6 +199,7 @@ void Scene53::EnterSpoke(int Spoke) {
 }
 
 void Scene53::OnDragEnd() {
+  bIsKnobHeld = false;
   bLockPuzzle = true;
   const double Distance = GetKnobPosition().DistanceTo(CenterAbs);
   const double Width = GetAbsWidthForRelWidth(1.0);
@@ -214,7 +219,7 @@ void Scene53::OnDragEnd() {
     MoveKnobTo(CenterAbs);
     KnobIsBack();
   }
-  CheckIfComplete();
+  if (!bPuzzleIsComplete) CheckIfComplete();
 }
 
 void Scene53::KnobIsBack() {

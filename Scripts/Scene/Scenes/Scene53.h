@@ -55,6 +55,8 @@ class Scene53 : public PuzzleScreenFrame {
   bool bDidJustLeaveCenter = true;
   bool bDidClickOnSpoke = false;
   bool bLockPuzzle = false;
+  // A drag of the knob was accepted and its release has not come yet.
+  bool bIsKnobHeld = false;
   bool bPowerIsOn = true;
 
  protected:

@@ -463,6 +463,12 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
     Log::Line("ERROR: " + ComponentID + " is not a photo of " + GetName());
     return;
   }
+  // A lifted photo is put down at its release, also when a hint moved it home or the map was
+  // finished while it was held.
+  if (EventID == DragEvent::End && bIsImageLifted[static_cast<size_t>(ImageNum - 1)]) {
+    PutImageDown(ImageNum);
+    return;
+  }
   if (bIsNormalDifficulty && bIsMapComplete) {
     AnimateMainLabel(MapDoneText, RemarkTime, MapDoneKey);
     return;
@@ -473,36 +479,35 @@ void Scene55::DragImage(const std::string& ComponentID, const std::string& Event
   }
   ButtonRectDragComponent* Button = GetImageButton(ImageNum);
   if (Button == nullptr) return;
-  BaseComponent* Shadow = GetComponentByName(ComponentID + "_shadow");
-  AnimationManager* Animations = AnimationManagerRef.Get();
-  EffectManager* Effects = EffectManagerRef.Get();
   if (EventID == DragEvent::Start) {
     SetMaxTargetFPS();
+    bIsImageLifted[static_cast<size_t>(ImageNum - 1)] = true;
     Button->RaiseComponent();
-    if (Animations != nullptr) {
+    if (AnimationManager* Animations = AnimationManagerRef.Get()) {
       Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {LiftScale, LiftScale}, LiftTime, true,
                             false, platform::TweenCurve::Quad);
     }
-    if (Effects != nullptr && Shadow != nullptr) {
-      Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), LiftShadowAlpha, LiftTime);
-    }
+    room::FadeComponent(*this, ImageID(ImageNum) + "_shadow", LiftShadowAlpha, LiftTime);
     PlaySound("sfx_puzzle_paper_02", 1.2 * SoundMult);
   } else if (EventID == DragEvent::Moved) {
     UpdateAllYarn();
-  } else if (EventID == DragEvent::End) {
-    SetMinTargetFPS();
-    PlayPuzzleSoundAfterDelay({"sfx_puzzle_paper_01", 0.75 * SoundMult, 1.0}, 0.1);
-    if (Animations != nullptr) {
-      Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {1.0, 1.0}, LiftTime, true, false,
-                            platform::TweenCurve::Quad);
-    }
-    if (Effects != nullptr && Shadow != nullptr) {
-      Effects->AlphaFadeComponent(Ref<Base2D>(this), Ref<BaseComponent>(Shadow), 0.0, LiftTime);
-    }
-    if (!bIsNormalDifficulty) return;
-    if (CheckIfImageIsSolved(ImageNum, 0.5, true)) LockImageButton(ImageNum);
-    if (CheckIfSolved()) CompleteMap();
   }
+}
+
+void Scene55::PutImageDown(int ImageNum) {
+  bIsImageLifted[static_cast<size_t>(ImageNum - 1)] = false;
+  ButtonRectDragComponent* Button = GetImageButton(ImageNum);
+  if (Button == nullptr) return;
+  SetMinTargetFPS();
+  PlayPuzzleSoundAfterDelay({"sfx_puzzle_paper_01", 0.75 * SoundMult, 1.0}, 0.1);
+  if (AnimationManager* Animations = AnimationManagerRef.Get()) {
+    Animations->ScaleNode(Ref<Base2D>(this), Ref<BaseComponent>(Button), {1.0, 1.0}, LiftTime, true, false,
+                          platform::TweenCurve::Quad);
+  }
+  room::FadeComponent(*this, ImageID(ImageNum) + "_shadow", 0.0, LiftTime);
+  if (!bIsNormalDifficulty) return;
+  if (CheckIfImageIsSolved(ImageNum, 0.5, true)) LockImageButton(ImageNum);
+  if (!bIsMapComplete) CompleteMapIfAllInPlace();
 }
 
 // Hints
@@ -521,6 +526,12 @@ void Scene55::SolvePuzzle() {
   ButtonRectDragComponent* Button = GetImageButton(ImageNum);
   AnimationManager* Animations = AnimationManagerRef.Get();
   if (Button == nullptr || Animations == nullptr) return;
+  if (bIsImageLifted[static_cast<size_t>(ImageNum - 1)]) {
+    // A photo in the player's fingers is put down first, as its release would, and the finger
+    // no longer carries it.
+    Button->ResetAllDragData();
+    PutImageDown(ImageNum);
+  }
   SetMaxTargetFPS();
   if (ImageNum == NumImages) {
     AnimateMainLabel("INGAMETEXT_777", RemarkTime);
@@ -558,7 +569,14 @@ void Scene55::EndHintMove() {
   bIsAnimatingPictureForHint = false;
   if (CheckIfImageIsSolved(HintImage, 0.5, true)) LockImageButton(HintImage);
   HintImage = 0;
-  if (bIsNormalDifficulty && CheckIfSolved()) CompleteMap();
+  if (bIsNormalDifficulty) CompleteMapIfAllInPlace();
+}
+
+void Scene55::CompleteMapIfAllInPlace() {
+  // A lifted photo is judged where its release puts it.
+  if (std::ranges::find(bIsImageLifted, true) == bIsImageLifted.end() && CheckIfSolved()) {
+    CompleteMap();
+  }
 }
 
 // Saving

@@ -71,6 +71,8 @@ class Scene55 : public PuzzleScreenFrame {
 
   std::array<bool, NumImages> WhichImagesAreSolved{};
   std::array<bool, NumImages> WhichHintsHaveBeenSeen{};
+  // A drag lifted the photo and its release has not put it down yet.
+  std::array<bool, NumImages> bIsImageLifted{};
   bool bIsMapComplete = false;
   bool bIsNormalDifficulty = true;
   bool bIsAnimatingPictureForHint = false;
@@ -95,7 +97,10 @@ class Scene55 : public PuzzleScreenFrame {
   void LockImageButton(int ImageNum);
   void LockAllButtons();
   void CompleteMap();
+  void CompleteMapIfAllInPlace();
   void EndHintMove();
+  // The release of a lifted photo: back to its size and shadow, fixed when on its place.
+  void PutImageDown(int ImageNum);
   void WriteSavedPlaces();
   ButtonRectDragComponent* GetImageButton(int ImageNum) const;
   static std::string ImageID(int ImageNum) { return "Image" + std::to_string(ImageNum); }

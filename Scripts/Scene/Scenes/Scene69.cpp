@@ -81,7 +81,8 @@ void Scene69::TapButton(const std::string& ComponentID, const std::string& Event
     SetAlpha(*this, ComponentID + "_pressed", 0.0);
     SetAlpha(*this, ComponentID + "_unpressed", 1.0);
     PlaySound("sfx_puzzle_button_14", 0.85, false, 0.0, 1.2);
-    OnTapEnd();
+    // A button held while the room locked it (the room is leaving) comes up without selling.
+    if (!IsComponentLocked(ComponentID)) OnTapEnd();
   }
 }
 

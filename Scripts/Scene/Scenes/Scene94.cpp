@@ -185,7 +185,8 @@ void Scene94::TapOnArrow(const std::string& ComponentID, const std::string& Even
     if (bIsAnimatingSlides || WhichSlideIsLoaded + Direction < 1 || WhichSlideIsLoaded + Direction > NumSlides) return;
     room::SetAlpha(*this, NormalID, 1.0);
     room::SetAlpha(*this, PressedID, 0.0);
-    TappedOnArrow(Direction);
+    // An arrow held while the viewer left comes up without changing the slide.
+    if (!IsComponentLocked(ComponentID)) TappedOnArrow(Direction);
   }
 }
 

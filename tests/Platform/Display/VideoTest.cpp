@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Display/Image/Texture.h"
@@ -8,6 +9,7 @@
 #include "Platform/Display/Render/DrawWalk.h"
 #include "Platform/Display/Render/RecordingCanvas.h"
 #include "Platform/Display/Video/TheoraStream.h"
+#include "Platform/Display/Video/VideoDecodeThread.h"
 #include "tests/Platform/Display/DisplayTest.h"
 #include "tools/TheoraClip/TheoraClip.h"
 
@@ -100,6 +102,86 @@ TEST_F(VideoTest, ALateStreamSkipsToTheLastDueKeyFrame) {
   EXPECT_NEAR(stream->ConvertFrame().PixelAt(16, 16)[0], ExpectedGrey(13), 3);
   EXPECT_FALSE(stream->DecodeUntil(25));  // past the end
   EXPECT_EQ(stream->GetFrameIndex(), 19);
+}
+
+// The bytes of a frame's visible luma, to compare pictures exactly.
+std::vector<uint8_t> LumaOf(const VideoPlanes& planes) {
+  std::vector<uint8_t> luma;
+  for (int y = 0; y < planes.PictureHeight; ++y) {
+    const uint8_t* row = planes.Luma.Data + static_cast<ptrdiff_t>(planes.PictureY + y) * planes.Luma.Stride;
+    luma.insert(luma.end(), row + planes.PictureX, row + planes.PictureX + planes.PictureWidth);
+  }
+  return luma;
+}
+
+TEST(VideoDecodeThreadTest, EachFrameDueIsTheFrameADecodeOnTheGameThreadGives) {
+  const auto bytes = std::make_shared<const std::string>(EncodeVideo(20, 10));
+  // Steps of a playback: in order, late by a frame or by more than a key frame's spacing, and
+  // due past the end of the 20 frames.
+  const std::vector<std::vector<int64_t>> playbacks = {
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+      {0, 2, 3, 13, 14, 19},
+      {0, 25, 26},
+  };
+  for (const std::vector<int64_t>& dues : playbacks) {
+    SCOPED_TRACE(testing::PrintToString(dues));
+    VideoDecodeThread worker(bytes);
+    auto here = TheoraStream::Open(bytes);
+    ASSERT_NE(here, nullptr);
+    int64_t shown = -1;
+    for (int64_t due : dues) {
+      VideoDecodeThread::Taken taken = worker.TakeDue(due);
+      const bool bHereHasMore = here->DecodeUntil(due);
+      EXPECT_EQ(taken.bEnded, !bHereHasMore) << due;
+      if (taken.Frame) shown = taken.Frame->Index;
+      EXPECT_EQ(shown, here->GetFrameIndex()) << due;
+      if (taken.Frame) {
+        EXPECT_EQ(LumaOf(taken.Frame->Planes), LumaOf(here->GetPlanes())) << due;
+        EXPECT_NEAR(taken.Frame->Planes.ToImage().PixelAt(16, 16)[0], ExpectedGrey(static_cast<int>(shown)), 3);
+        worker.GiveBack(std::move(taken.Frame));
+      }
+      EXPECT_TRUE(taken.Failure.empty());
+    }
+  }
+}
+
+TEST(VideoDecodeThreadTest, AStreamThatDoesNotDecodeEndsWithItsReason) {
+  VideoDecodeThread worker(std::make_shared<const std::string>("OggS but not really a video"));
+  for (int64_t due : {0, 1}) {
+    VideoDecodeThread::Taken taken = worker.TakeDue(due);
+    EXPECT_EQ(taken.Frame, nullptr);
+    EXPECT_TRUE(taken.bEnded);
+    EXPECT_FALSE(taken.Failure.empty());
+  }
+}
+
+TEST(VideoDecodeThreadTest, TearingDownAPlaybackAtAnyPointJoinsItsWorker) {
+  const auto bytes = std::make_shared<const std::string>(EncodeVideo(20, 10));
+  // Gone at once (the worker still opening the stream), with a full queue ahead, after a late
+  // jump, and after the end.
+  for (const std::vector<int64_t>& dues : std::vector<std::vector<int64_t>>{{}, {0}, {0, 15}, {0, 25}}) {
+    SCOPED_TRACE(testing::PrintToString(dues));
+    auto worker = std::make_unique<VideoDecodeThread>(bytes);
+    std::unique_ptr<DecodedVideoFrame> kept;
+    for (int64_t due : dues) kept = worker->TakeDue(due).Frame;
+    worker.reset();
+    // A frame taken outlives its worker.
+    if (kept) {
+      EXPECT_NEAR(kept->Planes.ToImage().PixelAt(16, 16)[0], ExpectedGrey(static_cast<int>(kept->Index)), 3);
+    }
+  }
+}
+
+TEST_F(VideoTest, ANodeFreedMidPlaybackTakesItsWorkerWithIt) {
+  VideoRect* video = MakeVideo(30, 10);
+  video->Play();
+  StepSeconds(0.5);
+  ASSERT_TRUE(video->IsPlaying());
+  const Ref<VideoRect> handle(video);
+  video->QueueFree();
+  StepFrames(1);
+  EXPECT_EQ(handle.Get(), nullptr);
+  EXPECT_EQ(Finished, 0);
 }
 
 TEST_F(VideoTest, StopGivesNoNoticeAndPlayStartsAgain) {

@@ -67,28 +67,36 @@ double PolygonDragComponent::GetPointerAngle(Vec2 Pointer) const {
   return std::atan2(Offset.y, Offset.x);
 }
 
+void PolygonDragComponent::LockInteraction() {
+  PolygonComponent::LockInteraction();
+  if (bIsDragging) bIsDragHeld = true;
+}
+
 void PolygonDragComponent::OnShapeInput(InputEvent& Event) {
-  if (bLockInteraction || bDisableInteraction) return;
+  if (IsInteractionLocked()) return;
   if (!bIsDragging) {
     if (CheckIfEventWasPressed(Event) && IsTopMostShapeAt(Event.Position)) StartDrag(Event);
     return;
   }
-  // A button or touch event that the drag did not take (another mouse button, another finger
-  // going down) ends it; motions are the drag's own and pass through here unconsumed.
-  if (Event.IsPress() || Event.IsRelease()) EndDrag(Event, false);
+  // Another button of the dragging pointer ends the drag; motions are the drag's own and pass
+  // through here unconsumed, and other fingers are not the drag's.
+  if ((Event.IsPress() || Event.IsRelease()) && DragMotion::PointerOf(Event) == DraggingPointer) EndDrag(Event, false);
 }
 
 void PolygonDragComponent::Input(InputEvent& Event) {
-  if (bLockInteraction || bDisableInteraction || !bIsDragging) return;
-  if (CheckIfEventWasDragged(Event)) {
-    MoveDrag(Event);
-  } else if (CheckIfEventWasReleased(Event)) {
+  if (!bIsDragging || !Event.HasPosition() || DragMotion::PointerOf(Event) != DraggingPointer) return;
+  // A disable is seen only here: it holds the drag as a lock does.
+  if (IsInteractionLocked()) bIsDragHeld = true;
+  if (CheckIfEventWasReleased(Event)) {
     EndDrag(Event, true);
+  } else if (CheckIfEventWasDragged(Event) && !bIsDragHeld) {
+    MoveDrag(Event);
   }
 }
 
 void PolygonDragComponent::StartDrag(InputEvent& Event) {
   bIsDragging = true;
+  DraggingPointer = DragMotion::PointerOf(Event);
   Event.bHandled = true;
   DragPayload Payload;
   if (bUseAsRotation) {
@@ -134,6 +142,7 @@ void PolygonDragComponent::MoveDrag(const InputEvent& Event) {
 
 void PolygonDragComponent::EndDrag(InputEvent& Event, bool bResetOvershoot) {
   bIsDragging = false;
+  bIsDragHeld = false;
   Event.bHandled = true;
   const DragPayload Payload = bUseAsRotation ? DragPayload::FromAngle(0.0) : DragPayload::FromMovement({});
   if (!InvokeHandler(*this, FunctionRefSave, ComponentID, std::string(DragEvent::End), Payload)) return;

@@ -5,12 +5,16 @@
 
 #include "Scripts/Components/Interface/Polygon/PolygonComponent.h"
 #include "Scripts/Components/Interface/Rect/ButtonHandlers.h"
+#include "Scripts/Components/Interface/Rect/DragMotion.h"
 
 // A drag area of polygon shape. A press on the shape, while it is the top-most shape there,
 // starts the drag; motions and the release arrive through the general input delivery. The
 // handler runs before the component's own move, so it sees the position before the movement.
 // In rotation mode the drag turns the component about its position and reports the change of
 // angle in radians instead.
+//
+// As for drag rectangles, a lock that comes during a drag holds it and its release still
+// reports "end"; only the pointer that started the drag moves or ends it.
 class PolygonDragComponent : public PolygonComponent {
  public:
   static constexpr const char* NodePrefix = "PolygonDrag_";
@@ -24,6 +28,8 @@ class PolygonDragComponent : public PolygonComponent {
   void SetupRectBounds(const Vector4QVL& Constraints);
   void UpdateBounds();
   void SetAsRotatingComponent();
+  // Also holds a drag under way.
+  void LockInteraction() override;
 
   DragHandler FunctionRefSave;
   bool bShouldBringToFront = true;
@@ -56,4 +62,8 @@ class PolygonDragComponent : public PolygonComponent {
 
   platform::Vec2 PreviousPointerPosition;
   platform::Vec2 PreviousComponentPosition;
+  // DragMotion::PointerOf the press that started the drag.
+  int DraggingPointer = DragMotion::MousePointer;
+  // A lock came during the drag: it only waits for its release.
+  bool bIsDragHeld = false;
 };

@@ -43,9 +43,15 @@ void ButtonRectDragComponent::ResizeComponent(bool bShouldUpdatePosition, bool b
   UpdateBounds();
 }
 
+void ButtonRectDragComponent::LockInteraction() {
+  ButtonRectComponent::LockInteraction();
+  if (IsDragging()) bIsDragHeld = true;
+}
+
 void ButtonRectDragComponent::ResetAllDragData() {
   for (FingerSlot& Slot : FingerSlots) Slot = FingerSlot();
   NumDraggingFingers = 0;
+  bIsDragHeld = false;
 }
 
 bool ButtonRectDragComponent::IsTouchOnTouchScreen(const InputEvent& Event) const {
@@ -54,7 +60,10 @@ bool ButtonRectDragComponent::IsTouchOnTouchScreen(const InputEvent& Event) cons
 }
 
 void ButtonRectDragComponent::Input(InputEvent& Event) {
-  if (bLockInteraction || bDisableInteraction) return;
+  if (IsInteractionLocked()) {
+    InputWhileLocked(Event);
+    return;
+  }
   int Slot = 0;
   if (bShouldUseMultitouch && Event.IsTouch()) {
     if (Event.Finger < 0 || Event.Finger >= MaxDraggingFingers) {
@@ -65,23 +74,42 @@ void ButtonRectDragComponent::Input(InputEvent& Event) {
     Slot = Event.Finger;
   }
 
-  if (!FingerSlots[Slot].bIsDragging) {
-    if (CheckIfEventWasPressed(Event) && GetComponentDimension().IsPointInside(Event.Position)) {
+  const FingerSlot& Finger = FingerSlots[Slot];
+  if (!Finger.bIsDragging) {
+    if (!bIsDragHeld && CheckIfEventWasPressed(Event) && GetComponentDimension().IsPointInside(Event.Position)) {
       StartDrag(Event, Slot);
     }
     return;
   }
-  if (CheckIfEventWasReleased(Event)) {
+  const bool bIsOwnPointer = Event.HasPosition() && DragMotion::PointerOf(Event) == Finger.Pointer;
+  if (bIsOwnPointer && CheckIfEventWasReleased(Event)) {
     EndDrag(Event, Slot);
   } else if (CheckIfEventWasDragged(Event)) {
-    MoveDrag(Event, Slot);
-  } else {
+    if (bIsOwnPointer && !bIsDragHeld) MoveDrag(Event, Slot);
+  } else if (bIsOwnPointer || !Event.IsRelease()) {
+    // A key, another button, a second press: swallowed. Another pointer's release is left for
+    // whatever that pointer pressed.
     Event.bHandled = true;
+  }
+}
+
+void ButtonRectDragComponent::InputWhileLocked(InputEvent& Event) {
+  // Idle, the component is deaf to everything, as any locked component.
+  if (!IsDragging()) return;
+  // A disable is seen only here: it holds the drag as a lock does.
+  bIsDragHeld = true;
+  if (!CheckIfEventWasReleased(Event)) return;
+  for (int Slot = 0; Slot < MaxDraggingFingers; ++Slot) {
+    if (FingerSlots[Slot].bIsDragging && FingerSlots[Slot].Pointer == DragMotion::PointerOf(Event)) {
+      EndDrag(Event, Slot);
+      return;
+    }
   }
 }
 
 void ButtonRectDragComponent::StartDrag(InputEvent& Event, int Slot) {
   FingerSlot& Finger = FingerSlots[Slot];
+  Finger.Pointer = DragMotion::PointerOf(Event);
   Finger.CurrentPosition = Event.Position;
   Finger.PreviousPosition = Event.Position;
   OvershotAmount = {};
@@ -169,4 +197,5 @@ void ButtonRectDragComponent::EndDrag(InputEvent& Event, int Slot) {
   if (!InvokeHandler(*this, FunctionRefSave, ComponentID, std::string(DragEvent::End), Payload)) return;
   FingerSlots[Slot].bIsDragging = false;
   OvershotAmount = {};
+  if (!IsDragging()) bIsDragHeld = false;
 }

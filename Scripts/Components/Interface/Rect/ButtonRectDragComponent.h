@@ -5,10 +5,16 @@
 
 #include "Scripts/Components/Interface/Rect/ButtonHandlers.h"
 #include "Scripts/Components/Interface/Rect/ButtonRectComponent.h"
+#include "Scripts/Components/Interface/Rect/DragMotion.h"
 
 // The invisible drag rectangle of inventory items, puzzle pieces, sliders and the zoomed album
 // photo. A press strictly inside starts a drag; motions report "moved" with the movement, held
 // inside the bounds; the release reports "end". With multitouch, two fingers drag and pinch.
+//
+// A drag always finishes: a lock or disable that comes while it runs holds it (no more "moved",
+// nothing moves, no new finger starts, also once the lock has gone), and the release of each of
+// its fingers still reports "end", so a handler lands or restores what it lifted. Only the
+// pointer that started a finger's drag moves or ends it.
 class ButtonRectDragComponent : public ButtonRectComponent {
  public:
   static constexpr int MaxDraggingFingers = 2;
@@ -24,8 +30,11 @@ class ButtonRectDragComponent : public ButtonRectComponent {
   void UpdateBounds();
   // Lays the rectangle out, then converts the bounds again.
   void ResizeComponent(bool bShouldUpdatePosition = true, bool bShouldUpdateScale = true) override;
+  // Also holds a drag under way.
+  void LockInteraction() override;
   // Forgets both finger slots without telling the handler.
   void ResetAllDragData();
+  bool IsDragging() const { return FingerSlots[0].bIsDragging || FingerSlots[1].bIsDragging; }
 
   DragHandler FunctionRefSave;
   bool bShouldBringToFront = true;
@@ -51,10 +60,14 @@ class ButtonRectDragComponent : public ButtonRectComponent {
  private:
   struct FingerSlot {
     bool bIsDragging = false;
+    // DragMotion::PointerOf the press that started the drag.
+    int Pointer = DragMotion::MousePointer;
     platform::Vec2 CurrentPosition;
     platform::Vec2 PreviousPosition;
   };
 
+  // Under a lock only a dragging finger's own release counts.
+  void InputWhileLocked(platform::InputEvent& Event);
   void StartDrag(platform::InputEvent& Event, int Slot);
   void MoveDrag(const platform::InputEvent& Event, int Slot);
   void EndDrag(platform::InputEvent& Event, int Slot);
@@ -62,6 +75,8 @@ class ButtonRectDragComponent : public ButtonRectComponent {
   bool IsTouchOnTouchScreen(const platform::InputEvent& Event) const;
 
   FingerSlot FingerSlots[MaxDraggingFingers];
+  // A lock came during the drag: it only waits for its releases.
+  bool bIsDragHeld = false;
   platform::Vec2 PreviousPointerPosition;
   platform::Vec2 PreviousComponentPosition;
   double PinchHalfDistance = 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Input.h"
 #include "Platform/Core/Math.h"
 #include "Scripts/Math/Vector4QVL.h"
 
@@ -14,6 +15,11 @@ namespace DragMotion {
 platform::Vec2 LimitByBounds(platform::Vec2 Position, platform::Vec2 Movement, const Vector4QVL& Bounds,
                              platform::Vec2 EventPosition, platform::Vec2& PreviousPointerPosition,
                              bool bIgnoreBounds = false);
+
+// Which pointer an event comes from: the touch finger's index, or MousePointer. A drag belongs
+// to the pointer that started it; no other pointer moves or ends it.
+inline constexpr int MousePointer = -1;
+inline int PointerOf(const platform::InputEvent& Event) { return Event.IsTouch() ? Event.Finger : MousePointer; }
 
 // The overshoot rule: on an axis where the component lags its pointer (OvershotAmount not zero),
 // only a movement that brings the amount towards zero passes; any other becomes 0.

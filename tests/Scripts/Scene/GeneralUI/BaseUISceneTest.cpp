@@ -114,6 +114,19 @@ TEST_F(BaseUISceneTest, AReleaseRestoresTheButtonPressedLastWhateverItsID) {
   EXPECT_TRUE(LogContains("ERROR: Nowhere not in Components of TestMenu (DragButton)"));
 }
 
+TEST_F(BaseUISceneTest, EachOfTwoHeldButtonsComesBackUpAtItsOwnRelease) {
+  TestMenu& Screen = StartMenu();
+  Screen.DragButton("Left", DragEvent::Start, {});
+  Screen.DragButton("Right", DragEvent::Start, {});
+  EXPECT_TRUE(Screen.DragButton("Right", DragEvent::End, {}));
+  ExpectPressed(*Screen.Left);
+  // A change of page begun meanwhile: the button still comes back up, and nothing acts.
+  Screen.bIsTransitioning = true;
+  EXPECT_FALSE(Screen.DragButton("Left", DragEvent::End, {}));
+  ExpectReleased(*Screen.Left);
+  ExpectReleased(*Screen.Right);
+}
+
 TEST_F(BaseUISceneTest, PressesDuringATransitionHaveNoEffectEvenWhenReleasedAfterIt) {
   TestMenu& Screen = StartMenu();
   const Vec2 Centre = CentreOfButton(*Screen.Right);

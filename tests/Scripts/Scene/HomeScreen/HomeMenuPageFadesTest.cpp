@@ -189,6 +189,32 @@ TEST_F(HomeMenuPageFadesTest, ASecondReleaseOfTheSettingsBackButtonStartsNoSecon
   }
 }
 
+TEST_F(HomeMenuPageFadesTest, AButtonHeldWhileAnotherFingerChangesThePageComesBackUpWithoutActing) {
+  HomeScreenUI& Home = OpenHomeAndWait();
+  const platform::Vec2 Held = Box("MainButtonTapRect0").GetCenter();
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Held, 0));
+  Tap(Box("MainButtonTapRect1").GetCenter(), 1);
+  ASSERT_TRUE(IsLocked("MainButtonTapRect0"));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Held, 0));
+
+  const BaseComponent& Button = *Component("MainButtonTapRect0");
+  EXPECT_EQ(Button.ComponentScale, platform::Vec2(1.0, 1.0));
+  EXPECT_EQ(Button.GetModulate(), HomeScreenUI::GlobalButtonTint);
+  StepSeconds(1.5);
+  EXPECT_FALSE(Home.bIsTransitioning);
+  EXPECT_NEAR(ShownAlpha("SettingsBackgroundImage"), 1.0, 1e-9) << "the settings page the other finger chose";
+  EXPECT_TRUE(IsLocked("StartButtonGoTapRect")) << "the held button did not open the start page";
+
+  // Back on the main page, nothing of the old press is left to act.
+  Press("SettingsButtonBackTapRect");
+  StepSeconds(1.5);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Held, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Held, 0));
+  StepSeconds(1.5);
+  EXPECT_NEAR(ShownAlpha("MainButtonLabel0"), 1.0, 1e-9);
+  EXPECT_TRUE(IsLocked("StartButtonGoTapRect"));
+}
+
 TEST_F(HomeMenuPageFadesTest, APageLeftWhileAnOptionSlidesShowsNoneOfItsOptionsOverTheMainPage) {
   struct Case {
     const char* OpeningButton;

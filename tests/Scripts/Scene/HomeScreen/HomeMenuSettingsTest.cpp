@@ -110,6 +110,20 @@ TEST_F(HomeMenuSettingsTest, TheMusicFollowsItsKnobAtOnceAndAnUnmovedKnobWritesI
   EXPECT_NEAR(KnobPlace("SoundSlider"), 0.5, 1e-6);
 }
 
+TEST_F(HomeMenuSettingsTest, AKnobHeldWhileAnotherFingerLeavesThePageKeepsTheValueItShows) {
+  HomeScreenUI& Home = OpenSettings();
+  Hold("BrightnessSlider");
+  MoveBy({0.14 * BarWidth("BrightnessSlider")});
+  const double Shown = Home.BrightnessVal;
+  ASSERT_NEAR(Shown, 0.2, 1e-6);
+  Tap(Box("SettingsButtonBackTapRect").GetCenter(), 1);
+  ASSERT_TRUE(Home.bIsTransitioning);
+  MoveBy({0.3 * BarWidth("BrightnessSlider")});
+  EXPECT_DOUBLE_EQ(Home.BrightnessVal, Shown) << "the knob no longer moves";
+  Release();
+  EXPECT_EQ(Stored("Brightness"), Variant(Shown));
+}
+
 TEST_F(HomeMenuSettingsTest, EachCheckMarkFlipsItsSettingItsLookAndItsStoredValue) {
   struct Case {
     const char* ID;

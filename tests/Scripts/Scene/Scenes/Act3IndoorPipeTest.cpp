@@ -62,6 +62,34 @@ TEST_F(Act3IndoorPipeTest, WithoutTheBatteryTheLightFlickersOutAndDies) {
   EXPECT_EQ(CurrentSceneNum(), 126);
 }
 
+// The battery put into the flashlight while the first light still flickers out: the opening takes
+// the flashlight only once the light has died, and the light it then switches on stays on.
+TEST_F(Act3IndoorPipeTest, TheFlashlightUsedAgainDuringTheFlickerOutWaitsForItsEnd) {
+  EnterOpening({{"3_PipeFlashlight", "no"}, {"3_Battery", "yes"}});
+  HoldItem("item_flashlight_off");
+  TapOn("Scene130Pipe");
+  StepSeconds(0.7);
+  ASSERT_TRUE(CurrentAs<Scene130>()->bIsAnimatingLightOff);
+  // What the combine window writes when the battery goes into the flashlight.
+  Store().SetValueInMain("3_Battery", "combined");
+  Inventory().SelectItemIndex(Inventory().NumberOfItems - 1);
+  TapOn("Scene130Pipe");
+  EXPECT_EQ(ReadMainFromDisk("3_PipeFlashlight"), platform::Variant("off")) << "refused during the flicker-out";
+  StepSeconds(FlickerOutTime);
+  EXPECT_DOUBLE_EQ(AlphaOf("lighton"), 0.0);
+  EXPECT_TRUE(Holds("item_flashlight_off"));
+
+  Inventory().SelectItemIndex(Inventory().NumberOfItems - 1);
+  TapOn("Scene130Pipe");
+  EXPECT_EQ(ReadMainFromDisk("3_PipeFlashlight"), platform::Variant("yes"));
+  StepSeconds(FlickerOutTime);
+  EXPECT_NEAR(AlphaOf("lighton"), 1.0, 1e-9) << "the light is on, as the key says";
+  EXPECT_TRUE(Holds("item_flashlight_on"));
+  Scenes().GoBackScene();
+  SettleTransition();
+  EXPECT_EQ(CurrentSceneNum(), 126) << "the way out is open again";
+}
+
 TEST_F(Act3IndoorPipeTest, WithTheBatteryTheLightStaysAndIsBackOnAtOnceNextTime) {
   EnterOpening({{"3_PipeFlashlight", "off"}, {"3_Battery", "combined"}});
   HoldItem("item_flashlight_off");

@@ -99,6 +99,18 @@ TEST_F(CashRegisterPuzzleTest, AKeyReleasedOffItsButtonStillActsAndItsImagesFoll
   EXPECT_EQ(AlphaOf("Button_4_unpressed"), 1.0);
 }
 
+TEST_F(CashRegisterPuzzleTest, AKeyHeldWhileTheHintOpensTheRegisterComesUpEnteringNothing) {
+  Scene23* Register = Enter();
+  ASSERT_NE(Register, nullptr);
+  const Vec2 Key = CentreOfComponent("Button_4");
+  Send(InputEvent::Touch(InputKind::TouchPress, Key, 0));
+  Register->SolvePuzzle();
+  Send(InputEvent::Touch(InputKind::TouchRelease, Key, 0));
+  EXPECT_EQ(AlphaOf("Button_4_pressed"), 0.0);
+  EXPECT_EQ(AlphaOf("Button_4_unpressed"), 1.0);
+  EXPECT_TRUE(Register->ButtonsPressed.empty());
+}
+
 TEST_F(CashRegisterPuzzleTest, AWrongOrShortEntryBlinksWhileEveryKeyAndSceneChangeWaits) {
   struct Case {
     const char* What;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ class CircuitPuzzleTest : public PuzzleSceneTest {
  protected:
   void SetUp() override {
     PuzzleSceneTest::SetUp();
+    AddIconBarPictures();
     AddSounds({SuccessSound, BuzzLoop, "sfx_misc_sparkshort_01", "sfx_misc_sparkshort_02", "sfx_misc_sparkshort_03",
                "sfx_misc_sparkshort_04", "sfx_misc_sparkshort_05", "sfx_misc_sparkshort_06",
                "sfx_misc_sparkshort_07"});
@@ -258,6 +260,80 @@ TEST_F(CircuitPuzzleTest, HintPressesPutOnePieceInPlaceEachUntilTheCircuitCloses
   EXPECT_EQ(CountPlays(SuccessSound), 1u);
   Icons().TapOnHint("");
   EXPECT_EQ(LabelText(), "Everything on this board is already where it should be.");
+}
+
+// A piece held while a hint flies it or closes the circuit: once it is let go, every piece rests
+// on a stop, none is dragged or locked, and the board takes the next press (or, solved, answers it
+// with its message).
+TEST_F(CircuitPuzzleTest, APieceHeldThroughAHintRestsOnAStopOnceLetGo) {
+  struct Case {
+    const char* What;
+    Scene24::Stops Stops;
+    int Held;
+    Vec2 Grip;  // where on the piece the finger holds, from its circle
+    bool bHintFirst;  // the hint, then a press on the held piece during the flight
+    bool bCloses;
+  };
+  const Vec2 OnTheCircle{0.0, 0.0};
+  const Vec2 OnTheGrabArea{0.0, 60.0};
+  const Case Cases[] = {
+      {"the piece the hint flies, held on its circle", Scene24::StartStops, 1, OnTheCircle, false, false},
+      {"the piece the hint flies, held on its grab area", Scene24::StartStops, 1, OnTheGrabArea, false, false},
+      {"a piece held on its stop while the hint's flight closes the circuit", {0, 1, 1, 3, 0}, 3, OnTheCircle, true,
+       true},
+  };
+  for (const Case& Each : Cases) {
+    Scene24* Circuit = Enter(Each.Stops);
+    ASSERT_NE(Circuit, nullptr) << Each.What;
+    const Vec2 Held = CirclePoint(Each.Held) + Each.Grip;
+    const Vec2 HeldAt = Held + Vec2{5.0, 0.0};
+    if (Each.bHintFirst) {
+      Tap(IconCentre("HintButton"));
+      StepSeconds(0.2);
+      Press(Held);
+      Move(HeldAt);
+      StepSeconds(1.5);
+    } else {
+      // Let go while the piece is still on its way.
+      HoldPieceWhilePressing(Held, HeldAt, IconCentre("HintButton"));
+      StepSeconds(0.2);
+      Move(HeldAt + Vec2{40.0, 0.0});
+    }
+    Release(HeldAt + Vec2{40.0, 0.0});
+    StepSeconds(1.5);
+
+    EXPECT_EQ(Circuit->WhichPieceIsDragging, -1) << Each.What;
+    for (int Piece = 1; Piece <= Scene24::NumPieces; ++Piece) {
+      const double InStops = Circuit->PositionOnRails[static_cast<size_t>(Piece - 1)] *
+                             Scene24::StopCounts[static_cast<size_t>(Piece - 1)];
+      EXPECT_NEAR(InStops, std::round(InStops), 1e-6) << Each.What << ": piece " << Piece;
+      EXPECT_FALSE(Current()->GetComponentByName("button_" + std::to_string(Piece))->bLockInteraction)
+          << Each.What << ": piece " << Piece;
+    }
+    EXPECT_EQ(Circuit->bPuzzleIsComplete, Each.bCloses) << Each.What;
+    EXPECT_EQ(Circuit->bHasReleasedOnSolve, Each.bCloses) << Each.What;
+    Press(CirclePoint(5));
+    if (Each.bCloses) {
+      EXPECT_EQ(LabelText(), "The circuit is closed. There's no need to move anything else.") << Each.What;
+    } else {
+      EXPECT_EQ(Circuit->WhichPieceIsDragging, 5) << Each.What << ": the next press takes a piece";
+    }
+    Release(CirclePoint(5));
+    StopLevel();
+  }
+}
+
+TEST_F(CircuitPuzzleTest, APieceHeldWhileTheHintFliesItLandsOnTheHintsStopAtItsRelease) {
+  Scene24* Circuit = Enter();
+  ASSERT_NE(Circuit, nullptr);
+  Circuit->DragPiece("button_1", DragEvent::Start, {});
+  Circuit->DragPiece("button_1", DragEvent::Moved, {-20.0, 0.0});
+  Circuit->SolvePuzzle();
+  StepSeconds(0.1);
+  Circuit->DragPiece("button_1", DragEvent::End, {});
+  StepSeconds(1.5);
+  EXPECT_EQ(Circuit->GetNearestStop(1), Scene24::SolvedStops[0]);
+  EXPECT_EQ(Circuit->WhichPieceIsDragging, -1);
 }
 
 TEST_F(CircuitPuzzleTest, UnusableStoredStopsStartFromTheStartingArrangement) {

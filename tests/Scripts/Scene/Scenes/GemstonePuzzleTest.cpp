@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -32,6 +33,7 @@ class GemstonePuzzleTest : public PuzzleSceneTest {
   void SetUp() override {
     PuzzleSceneTest::SetUp();
     AddSounds({"sfx_item_placewood_01", "sfx_item_placebook_01"});
+    AddIconBarPictures();
   }
 
   // Gems in the box at their points plus an offset in pixels; the others in the inventory.
@@ -200,6 +202,109 @@ TEST_F(GemstonePuzzleTest, TheHintGlidesOneGemHomeAtATime) {
   Box->SolvePuzzle();
   EXPECT_FALSE(Box->bIsAnimatingGemstonesForHint);
   EXPECT_EQ(LabelText(), "INGAMETEXT_108") << "every gem lies within one unit";
+}
+
+// A gem held while a hint glides it or another gem: once it is let go, no gem stays lifted
+// (enlarged, with its shadow) and the box takes the next press.
+TEST_F(GemstonePuzzleTest, AGemHeldThroughAHintIsPutDownOnceAndTheBoxTakesTheNextPress) {
+  struct Case {
+    const char* What;
+    std::map<int, Vec2> Off;  // gems away from their points; the rest sit on them
+    int Held;
+    std::function<void(Vec2 Held, Vec2 HeldAt)> Play;  // ends with the gem held at HeldAt
+    bool bSolves;
+  };
+  const Case Cases[] = {
+      {"the gem the hint glides, held by a second finger",
+       {{2, {-150.0, 0.0}}, {5, {150.0, 0.0}}},
+       2,
+       [this](Vec2 Held, Vec2 HeldAt) { HoldPieceWhilePressing(Held, HeldAt, IconCentre("HintButton")); },
+       false},
+      {"a gem near its point held while the glide completes the box",
+       {{1, {0.0, -150.0}}, {6, {0.6 * Unit, 0.0}}},
+       6,
+       [this](Vec2 Held, Vec2 HeldAt) {
+         Tap(IconCentre("HintButton"));
+         StepFrames(2);
+         Press(Held);
+         StepSeconds(1.2);
+         Move(HeldAt);
+       },
+       true},
+  };
+  for (const Case& Each : Cases) {
+    std::map<int, Vec2> Placed = AllOnTheirPoints();
+    for (const auto& [GemNum, Offset] : Each.Off) Placed[GemNum] = Offset;
+    StoreGems(Placed, {{"Act", 2}});
+    Scene19* Box = Enter();
+    ASSERT_NE(Box, nullptr) << Each.What;
+    const Vec2 HeldAt = CentreOfGem(Each.Held) + Vec2{0.0, 5.0};
+    Each.Play(CentreOfGem(Each.Held), HeldAt);
+    StepFrames(2);
+    Release(HeldAt);
+    StepSeconds(1.2);
+
+    EXPECT_EQ(Box->DraggingGemstoneInt, -1) << Each.What;
+    EXPECT_FALSE(Box->bIsAnimatingGemstonesForHint) << Each.What;
+    for (int GemNum = 1; GemNum <= Scene19::NumGemstones; ++GemNum) {
+      const std::string ID = "Gemstone_" + std::to_string(GemNum);
+      for (const std::string& Part : {ID, ID + "_inverted_Horizontal", ID + "_inverted_Vertical"}) {
+        EXPECT_DOUBLE_EQ(Box->GetComponentByName(Part)->GetComponentScale().x, 1.0) << Each.What << ": " << Part;
+      }
+      EXPECT_DOUBLE_EQ(Box->GetComponentByName(ID + "_shadow")->GetComponentAlpha(), 0.0) << Each.What << ": " << ID;
+    }
+    EXPECT_EQ(Box->bPuzzleIsComplete, Each.bSolves) << Each.What;
+    if (Each.bSolves) {
+      EXPECT_EQ(ReadMainFromDisk("2_GemstonePuzzle"), Variant("solved")) << Each.What;
+      EXPECT_LT(CentreOfGem(Each.Held).DistanceTo(HeldAt), Pixel) << Each.What << ": it still followed the finger";
+    } else {
+      Press(CentreOfGem(5));
+      EXPECT_EQ(Box->DraggingGemstoneInt, 5) << Each.What << ": the next press lifts a gem";
+      Release(CentreOfGem(5));
+    }
+    StopLevel();
+  }
+}
+
+// The hint's choice does not wait for the player's fingers: a held gem it picks is put down and
+// glides home from there, and the finger that held it moves it no more.
+TEST_F(GemstonePuzzleTest, AHeldGemThatTheHintPicksGlidesHomeFromUnderTheFinger) {
+  std::map<int, Vec2> Placed = AllOnTheirPoints();
+  Placed[2] = {-150.0, 0.0};
+  StoreGems(Placed, {{"Act", 2}});
+  Scene19* Box = Enter();
+  ASSERT_NE(Box, nullptr);
+  const Vec2 HeldAt = CentreOfGem(2) + Vec2{0.0, 20.0};
+  HoldPieceWhilePressing(CentreOfGem(2), HeldAt, IconCentre("HintButton"));
+  EXPECT_EQ(Box->GemstoneMovingNum, 2);
+  EXPECT_EQ(Box->DraggingGemstoneInt, -1) << "the gem left the finger";
+  Move(HeldAt + Vec2{-60.0, 0.0});
+  StepSeconds(1.2);
+  Move(HeldAt + Vec2{-90.0, 0.0});
+  Release(HeldAt + Vec2{-90.0, 0.0});
+  EXPECT_LT(CentreOfGem(2).DistanceTo(SolutionXY(2)), Pixel);
+  EXPECT_TRUE(Box->WhichPiecesAreComplete[1]);
+  EXPECT_TRUE(Box->bPuzzleIsComplete);
+}
+
+TEST_F(GemstonePuzzleTest, AGemHeldWhileTheHintGlidesItHomeIsPutDownAtItsRelease) {
+  std::map<int, Vec2> Placed = AllOnTheirPoints();
+  Placed[4] = {0.0, 120.0};
+  StoreGems(Placed);
+  Scene19* Box = Enter();
+  ASSERT_NE(Box, nullptr);
+  const Vec2 Held = CentreOfGem(4);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Held, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Held + Vec2{10.0, 0.0}, 0));
+  Box->SolvePuzzle();
+  StepSeconds(1.0);
+  ASSERT_TRUE(Box->bPuzzleIsComplete) << "the glide put the last gem home";
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Held, 0));
+  StepSeconds(0.5);
+  EXPECT_EQ(Current()->GetComponentByName("Gemstone_4")->ComponentScale, Vec2(1.0, 1.0));
+  EXPECT_DOUBLE_EQ(Current()->GetComponentByName("Gemstone_4_shadow")->GetComponentAlpha(), 0.0);
+  EXPECT_NEAR(CentreOfGem(4).y, SolutionXY(4).y, Pixel);
+  EXPECT_EQ(Box->LiftedGemstoneInt, -1);
 }
 
 TEST_F(GemstonePuzzleTest, TheBackArrowSavesEveryGemAndTheHomeIconOnlyFixedOnes) {

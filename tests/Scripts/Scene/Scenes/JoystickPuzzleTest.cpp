@@ -140,6 +140,26 @@ TEST_F(JoystickPuzzleTest, TheHintWindowSolvesInTheDarkOnceThePosterWasSeen) {
   EXPECT_EQ(CurrentSceneNum(), LockerRoom);
 }
 
+TEST_F(JoystickPuzzleTest, AKnobHeldWhileTheHintOpensTheLockerSpringsBackAtItsRelease) {
+  StoreInMain({{"Act", 1}, {"1_PosterInDarkSeen", "yes"}});
+  Scene53* Joystick = Enter();
+  ASSERT_NE(Joystick, nullptr);
+  const Vec2 Centre = Joystick->GetCenterPosition();
+  const Vec2 Out = Centre + SpokeDirection(2) * (Joystick->GetSpokeLength(2) * 0.6);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Centre, 0));
+  for (int Step = 1; Step <= 6; ++Step) {
+    const Vec2 At = Centre + (Out - Centre) * (Step / 6.0);
+    Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, At, 0));
+  }
+  ASSERT_GT(Along(2), 10.0);
+  Joystick->SolvePuzzle();
+  ASSERT_TRUE(Joystick->bPuzzleIsComplete);
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Out, 0));
+  StepSeconds(0.45);
+  EXPECT_NEAR(Joystick->GetKnobPosition().DistanceTo(Centre), 0.0, 1e-6);
+  EXPECT_EQ(CountPlays("sfx_puzzle_unlock_02"), 1u) << "the locker opens once";
+}
+
 TEST_F(JoystickPuzzleTest, AnOpenLockerReturnsWithoutInputAndEveryVisitStartsEmpty) {
   Scene53* Joystick = Enter();
   ASSERT_NE(Joystick, nullptr);

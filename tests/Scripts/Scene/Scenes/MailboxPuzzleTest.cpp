@@ -274,6 +274,40 @@ TEST_F(MailboxPuzzleTest, TheHintsSolvePlacesEveryPieceAtOnceAndWaitsForPiecesIn
   EXPECT_EQ(PuzzleValueOnDisk("s22_piece12"), Variant(4));
 }
 
+// The hint's solve while a finger holds a piece, on its way up or lifted: once it is let go,
+// every piece rests on its solved knob at its own size with its shadow lowered.
+TEST_F(MailboxPuzzleTest, TheSolveWithAPieceHeldLeavesEveryPieceLoweredOnItsKnob) {
+  for (const double HeldFor : {1.0 / 60.0, 0.3}) {
+    StoreInMain({{"2_Mailbox", "closed"}});
+    Scene22* Mailbox = Enter();
+    ASSERT_NE(Mailbox, nullptr) << HeldFor;
+    const Vec2 From = CentreOfComponent("Piece_5");
+    Press(From, 1);
+    Move(From + Vec2{0.0, 60.0}, 1);
+    StepSeconds(HeldFor);
+    Scenes().CallSolvePuzzleOnCurrentScene();
+    StepFrames(1);
+    Move(From + Vec2{0.0, 160.0}, 1);
+    Release(From + Vec2{0.0, 160.0}, 1);
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(Mailbox->bPuzzleIsComplete) << HeldFor;
+    EXPECT_EQ(Mailbox->DraggingPieceInt, -1) << HeldFor;
+    EXPECT_EQ(Mailbox->NumAnimatingPiecesOnDragEnd, 0) << HeldFor;
+    EXPECT_FALSE(Mailbox->bArePiecesAnimating) << HeldFor;
+    for (int Piece = 1; Piece <= MailboxTiles::NumPieces; ++Piece) {
+      const std::string ID = "Piece_" + std::to_string(Piece);
+      const int Knob = MailboxTiles::KnobOfPosition(MailboxTiles::SolvedPositions[static_cast<size_t>(Piece - 1)]);
+      EXPECT_LT(AnchorOf(Piece).DistanceTo(KnobPoint(Knob)), 1.0) << HeldFor << ": piece " << Piece;
+      EXPECT_DOUBLE_EQ(Mailbox->GetComponentByName(ID)->GetComponentScale().x, 1.0) << HeldFor << ": piece " << Piece;
+      const BaseComponent* Shadow = Mailbox->GetComponentByName(ID + "_shadow");
+      EXPECT_DOUBLE_EQ(Shadow->GetComponentAlpha(), 0.7) << HeldFor << ": piece " << Piece;
+      EXPECT_DOUBLE_EQ(Shadow->GetComponentScale().x, 1.0) << HeldFor << ": piece " << Piece;
+    }
+    StopLevel();
+  }
+}
+
 TEST_F(MailboxPuzzleTest, AStoredArrangementNoPlayerCanMakeGivesTheStartingOne) {
   struct Case {
     const char* What;

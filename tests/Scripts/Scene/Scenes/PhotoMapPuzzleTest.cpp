@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -43,6 +44,7 @@ class PhotoMapPuzzleTest : public PuzzleSceneTest {
   void SetUp() override {
     PuzzleSceneTest::SetUp();
     AddSounds({"sfx_puzzle_paper_01", "sfx_puzzle_paper_02"});
+    AddIconBarPictures();
   }
   void TearDown() override {
     platform::SystemInfo::ResetForTests();
@@ -221,6 +223,103 @@ TEST_F(PhotoMapPuzzleTest, HintStepsMoveTheLastMisplacedPhotoWhoseReportWasRead)
   ClearLabel();
   Board->SolvePuzzle();
   EXPECT_EQ(Shown(), "INGAMETEXT_1");
+}
+
+// A photo held while a hint moves it or another photo: once it is let go, every photo lies at its
+// own size without its lift shadow, no hint move runs and the map takes the next press.
+TEST_F(PhotoMapPuzzleTest, APhotoHeldThroughAHintIsPutDownOnceAndTheMapTakesTheNextPress) {
+  struct Case {
+    const char* What;
+    std::map<int, double> Off;  // shares of their radii that photos lie off their places
+    int Held;
+    // Ends with the photo held; gives where.
+    std::function<Vec2(int Held)> Play;
+    bool bCompletes;
+  };
+  const auto Grab = [this](int ImageNum) { return Map().GetPinPosition(ImageNum) + Vec2{0.0, 40.0}; };
+  const auto HintThenHold = [this, Grab](int Held) {
+    Tap(IconCentre("HintButton"));
+    StepSeconds(0.3);
+    const Vec2 HeldAt = Grab(Held) + Vec2{6.0, 0.0};
+    Press(Grab(Held));
+    Move(HeldAt);
+    StepSeconds(1.0);
+    return HeldAt;
+  };
+  const Case Cases[] = {
+      {"the photo the hint moves, held by a second finger",
+       {{5, 3.0}, {4, 3.0}},
+       5,
+       [this, Grab](int Held) {
+         const Vec2 HeldAt = Grab(Held) + Vec2{6.0, 0.0};
+         HoldPieceWhilePressing(Grab(Held), HeldAt, IconCentre("HintButton"));
+         return HeldAt;
+       },
+       false},
+      {"a photo in place held while the hint's move completes the map", {{5, 3.0}, {2, 0.7}}, 2, HintThenHold, true},
+      {"a press on the photo while the hint moves it", {{5, 3.0}, {4, 3.0}}, 5, HintThenHold, false},
+  };
+  for (const Case& Each : Cases) {
+    StoreInMain(AllReportsRead);
+    StoreInMain({{"Act", 1}, {"1_PowerOn", "yes"}, {"1_MapSolved", "no"}});
+    std::map<std::string, Variant> Stored;
+    for (int ImageNum = 1; ImageNum <= Scene55::NumImages; ++ImageNum) {
+      const Scene55::Photo& Photo = Scene55::Photos[ImageNum - 1];
+      const auto Found = Each.Off.find(ImageNum);
+      const double Share = Found != Each.Off.end() ? Found->second : 0.0;
+      Stored["s55_image" + std::to_string(ImageNum)] =
+          PuzzleSaveValues::PointText(Photo.CompletePosition + Vec2{Photo.Radius * Share, 0.0}, '_');
+    }
+    StoreInPuzzle(Stored);
+    Scene55* Board = Enter();
+    ASSERT_NE(Board, nullptr) << Each.What;
+    const Vec2 PinBefore = Board->GetPinPosition(Each.Held);
+    const Vec2 HeldAt = Each.Play(Each.Held);
+    StepFrames(2);
+    Move(HeldAt + Vec2{0.0, 10.0});
+    Release(HeldAt + Vec2{0.0, 10.0});
+    StepSeconds(1.2);
+
+    EXPECT_FALSE(Board->bIsAnimatingPictureForHint) << Each.What;
+    EXPECT_FALSE(Board->bShouldProcess) << Each.What;
+    for (const bool bLifted : Board->bIsImageLifted) EXPECT_FALSE(bLifted) << Each.What;
+    for (int ImageNum = 1; ImageNum <= Scene55::NumImages; ++ImageNum) {
+      const std::string ID = "Image" + std::to_string(ImageNum);
+      EXPECT_DOUBLE_EQ(Board->GetComponentByName(ID)->GetComponentScale().x, 1.0) << Each.What << ": " << ID;
+      EXPECT_DOUBLE_EQ(Board->GetComponentByName(ID + "_shadow")->GetComponentAlpha(), 0.0) << Each.What << ": " << ID;
+    }
+    EXPECT_LT(Board->GetPinPosition(5).DistanceTo(PlaceOf(5)), 1.0) << Each.What << ": the hint's photo arrived";
+    EXPECT_TRUE(Board->WhichImagesAreSolved[4]) << Each.What;
+    EXPECT_EQ(Board->bIsMapComplete, Each.bCompletes) << Each.What;
+    if (Each.bCompletes) {
+      EXPECT_LT(Board->GetPinPosition(Each.Held).DistanceTo(PinBefore + Vec2{6.0, 10.0}), 1.0)
+          << Each.What << ": the held photo followed the finger to its release";
+    } else {
+      Press(Grab(4));
+      EXPECT_TRUE(Board->bIsImageLifted[3]) << Each.What << ": the next press lifts a photo";
+      Release(Grab(4));
+    }
+    StopLevel();
+  }
+}
+
+TEST_F(PhotoMapPuzzleTest, APhotoHeldWhileAHintMovesItHomeIsPutDownAtItsRelease) {
+  StoreInMain({{"1_Missing3Seen", "yes"}, {"1_Missing4Seen", "yes"}});
+  Scene55* Board = Enter();
+  ASSERT_NE(Board, nullptr);
+  const Vec2 Grab = Board->GetPinPosition(5) + Vec2{0.0, 40.0};
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Grab, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Grab + Vec2{20.0, 0.0}, 0));
+  StepSeconds(0.3);
+  ASSERT_GT(Current()->GetComponentByName("Image5")->ComponentScale.x, 1.0) << "the photo is lifted";
+  Board->SolvePuzzle();
+  StepSeconds(1.2);
+  ASSERT_TRUE(Board->WhichImagesAreSolved[4]) << "the hint moved the held photo home";
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Grab + Vec2{20.0, 0.0}, 0));
+  StepSeconds(0.3);
+  EXPECT_EQ(Current()->GetComponentByName("Image5")->ComponentScale, Vec2(1.0, 1.0));
+  EXPECT_DOUBLE_EQ(Current()->GetComponentByName("Image5_shadow")->GetComponentAlpha(), 0.0);
+  EXPECT_NEAR(Board->GetPinPosition(5).DistanceTo(PlaceOf(5)), 0.0, 1.0);
 }
 
 TEST_F(PhotoMapPuzzleTest, StoredPinsThatAreNotTwoNumbersGiveThePhotosStartAndOffScreenOnesAreKeptOn) {

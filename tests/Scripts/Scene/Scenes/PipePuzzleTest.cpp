@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@ class PipePuzzleTest : public PuzzleSceneTest {
  protected:
   void SetUp() override {
     PuzzleSceneTest::SetUp();
+    AddIconBarPictures();
     AddSounds({"sfx_puzzle_switch_21", "sfx_misc_waterpipes_01"});
     AddSound("Audio/Sound/Ambience/ambience_pipes_02.wav", 0.05);
     AddSound("Audio/Sound/Ambience/ambience_pipes_03.wav", 0.05);
@@ -155,6 +158,63 @@ TEST_F(PipePuzzleTest, EachHintSetsTheFirstWrongTileWithoutLockingTheTaps) {
   Panel->SolvePuzzle();
   EXPECT_EQ(Panel->PieceRotations[1], 180) << "tile 0 is right now, tile 1 is next";
   EXPECT_EQ(CountPlays("sfx_puzzle_switch_21"), 3u);
+}
+
+// A hint and a tap on the same tile close together, in either order or with the tile pressed
+// when the hint comes: once both turns end the tile shows and stands at its recorded angle, and
+// the panel takes the next tap.
+TEST_F(PipePuzzleTest, AHintAndATapOnOneTileLeaveItShowingItsRecordedAngle) {
+  struct Case {
+    const char* What;
+    std::function<void(platform::Vec2 Tile)> Play;
+    int Recorded;
+  };
+  const Case Cases[] = {
+      {"the tile pressed when the hint turns it",
+       [this](platform::Vec2 Tile) {
+         HoldPieceWhilePressing(Tile, Tile, IconCentre("HintButton"));
+         Release(Tile);
+       },
+       270},
+      {"a tap at once after the hint",
+       [this](platform::Vec2 Tile) {
+         Tap(IconCentre("HintButton"));
+         Tap(Tile);
+       },
+       270},
+      {"the hint at once after a tap",
+       [this](platform::Vec2 Tile) {
+         Tap(Tile);
+         Tap(IconCentre("HintButton"));
+       },
+       180},
+  };
+  for (const Case& Each : Cases) {
+    // Tile 0 is right, so the hint goes to tile 1 (0 degrees, right at 180).
+    Scene120::Angles Angles = Scene120::StartAngles();
+    Angles[0] = 90;
+    StoreInMain({{"Act", 3}});
+    StoreInPuzzle(StoredAngles(Angles));
+    Scene120* Panel = Enter();
+    ASSERT_NE(Panel, nullptr) << Each.What;
+    Each.Play(CentreOfComponent("Piece_1"));
+    StepSeconds(1.0);
+
+    const int Recorded = Panel->PieceRotations[1];
+    EXPECT_EQ(Recorded, Each.Recorded) << Each.What;
+    EXPECT_FALSE(Panel->bLockPuzzle) << Each.What;
+    for (const int Angle : {0, 90, 180, 270}) {
+      const std::string Image = "Piece_1_Image_" + std::to_string(Angle);
+      EXPECT_NEAR(std::fmod(Rotation(Image) + 360.0, 360.0), Recorded, 1e-6) << Each.What << ": " << Image;
+      // The images stack from 0 to 270: the recorded one shows and none above it.
+      if (Angle >= Recorded) {
+        EXPECT_DOUBLE_EQ(Alpha(Image), Angle == Recorded ? 1.0 : 0.0) << Each.What << ": " << Image;
+      }
+    }
+    TapTile(1);
+    EXPECT_EQ(Panel->PieceRotations[1], (Recorded + 90) % 360) << Each.What << ": the next tap turns it";
+    StopLevel();
+  }
 }
 
 TEST_F(PipePuzzleTest, AHintFrom270ToZeroTurnsBackAndMaySolveThePanel) {

@@ -17,6 +17,7 @@
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Scene/InGameUI/IconUI.h"
+#include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
 #include "tests/Scripts/Scene/SceneTestFixture.h"
 
 namespace puzzle_tests {
@@ -74,6 +75,35 @@ class PuzzleSceneTest : public scene_tests::SceneTest {
   platform::Vec2 CentreOfComponent(const std::string& ComponentID) const { return BoxOf(ComponentID).GetCenter(); }
 
   IconUI& Icons() const { return *Level().InGameUIManagerNode->IconUINode; }
+  // The icon bar lays its icons out along the inventory strip, which takes its size from its
+  // picture; before the level starts.
+  void AddIconBarPictures() { AddPicture("Assets/UI/InGame/Inventory/inventory_main.png", 20, 100); }
+  // The centre of an icon of the icon bar ("HintButton", "ResetIcon", ...), in window pixels.
+  platform::Vec2 IconCentre(const std::string& ComponentID) const {
+    const BaseComponent* Icon = Icons().GetComponentByName(ComponentID);
+    EXPECT_NE(Icon, nullptr) << ComponentID;
+    return Icon != nullptr ? Icon->GetComponentDimension().GetCenter() : platform::Vec2{};
+  }
+
+  // Two fingers: the first takes the piece at Piece and carries it to HeldAt, then a second one
+  // presses a control (an icon, a prompt's button) and lets it go, which is when it acts. The
+  // piece is still held; the test lets it go with Release(HeldAt). A control pressed first would
+  // not do: a pressed button of a prompt takes every other finger's press.
+  void HoldPieceWhilePressing(platform::Vec2 Piece, platform::Vec2 HeldAt, platform::Vec2 Control) {
+    Press(Piece);
+    StepFrames(1);
+    Move(HeldAt);
+    StepFrames(1);
+    Press(Control, 1);
+    Release(Control, 1);
+  }
+  // The puzzle-skip prompt's yes, tapped by a second finger once the hint icon's prompt is in.
+  void TapSkipPromptYes() {
+    StepSeconds(0.4);
+    const BaseComponent* Yes = Level().InGameUIManagerNode->PromptPuzzleSkipUINode->GetComponentByName("PromptButton1");
+    ASSERT_NE(Yes, nullptr);
+    Tap(Yes->GetComponentDimension().GetCenter(), 1);
+  }
 
   int CurrentSceneNum() const { return Current() != nullptr ? Current()->SceneNum : -1; }
 };

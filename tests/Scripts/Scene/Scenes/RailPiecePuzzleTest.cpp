@@ -34,6 +34,7 @@ class RailPiecePuzzleTest : public PuzzleSceneTest {
  protected:
   void SetUp() override {
     PuzzleSceneTest::SetUp();
+    AddIconBarPictures();
     AddSounds({"sfx_puzzle_slide_01", "sfx_puzzle_slide_02", "sfx_puzzle_unlock_02"});
   }
 
@@ -266,6 +267,42 @@ TEST_F(RailPiecePuzzleTest, TheSkipOpensTheCaseWhereThePiecesStand) {
   StepSeconds(2.4);
   EXPECT_EQ(CurrentSceneNum(), GiftShopRoom);
   EXPECT_EQ(PuzzleValueOnDisk("s20_piece3"), Variant(9));
+}
+
+// The skip's yes or the reset icon while a second finger holds a piece between two points: once
+// the piece is let go it rests on its recorded point, nothing is dragged or snaps, and the case
+// takes the next press unless it is open.
+TEST_F(RailPiecePuzzleTest, ASkipOrResetWithAPieceHeldLeavesItOnItsPoint) {
+  for (const bool bSkip : {true, false}) {
+    const char* What = bSkip ? "the skip's yes" : "the reset icon";
+    StoreInMain({{"Act", 2}, {"2_DisplayCase", "closed"}});
+    Scene20* Scene = Enter();
+    ASSERT_NE(Scene, nullptr) << What;
+    // Piece 3 stands on point 9 and can go up towards point 4.
+    const Vec2 Held = CornerOf(3) + Vec2{20.0, 20.0};
+    const Vec2 HeldAt = Held + Vec2{0.0, -RowStep * 0.4};
+    HoldPieceWhilePressing(Held, HeldAt, IconCentre(bSkip ? "HintButton" : "ResetIcon"));
+    ASSERT_EQ(Scene->MovingPieceNum, 3) << What << ": the piece is held";
+    if (bSkip) TapSkipPromptYes();
+    StepSeconds(0.4);
+    Release(HeldAt);
+    StepSeconds(0.5);
+
+    EXPECT_EQ(Scene->bPuzzleIsComplete, bSkip) << What;
+    EXPECT_EQ(Scene->MovingPieceNum, -1) << What;
+    EXPECT_EQ(Scene->NumAnimatingPieces, 0) << What;
+    for (int Piece = 1; Piece <= Scene20::NumPieces; ++Piece) {
+      const Vec2 Point = PointXY(Scene->PiecePositions[static_cast<size_t>(Piece - 1)]);
+      EXPECT_LT(CornerOf(Piece).DistanceTo(Point), 0.01) << What << ": piece " << Piece;
+    }
+    if (!bSkip) {
+      EXPECT_FALSE(Scene->bLockInteraction) << What;
+      Press(CornerOf(6) + Vec2{20.0, 20.0});
+      EXPECT_EQ(Scene->MovingPieceNum, 6) << What << ": the next press takes a piece";
+      Release(CornerOf(6) + Vec2{20.0, 20.0});
+    }
+    StopLevel();
+  }
 }
 
 TEST_F(RailPiecePuzzleTest, ASolvedBoardOnEntryOpensTheCaseSilently) {

@@ -39,6 +39,7 @@ class SlidingBlockPuzzleTest : public PuzzleSceneTest {
  protected:
   void SetUp() override {
     PuzzleSceneTest::SetUp();
+    AddIconBarPictures();
     AddSounds({"sfx_puzzle_slide_01", "sfx_puzzle_switch_10", "sfx_puzzle_switch_11", "sfx_puzzle_switch_01",
                "sfx_puzzle_unlock_04"});
   }
@@ -55,6 +56,25 @@ class SlidingBlockPuzzleTest : public PuzzleSceneTest {
   }
   size_t DialOpenSounds() const { return CountPlays("sfx_puzzle_switch_10") + CountPlays("sfx_puzzle_switch_11"); }
 };
+
+TEST_F(SlidingBlockPuzzleTest, APieceHeldWhileTheSceneLocksSnapsToACellAtItsReleaseAndTheBoardTakesTheNext) {
+  StoreInPuzzle(StoredLayout(OneMoveFromSolved()));
+  Scene119* Puzzle = Enter();
+  ASSERT_NE(Puzzle, nullptr);
+  const Vec2 Start = TopLeftOf(19);
+  const Vec2 Grab = CentreOfComponent("Piece_19");
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, Grab, 0));
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchDrag, Grab - Vec2{0.0, 0.3 * RowStep}, 0));
+  ASSERT_LT(TopLeftOf(19).y, Start.y - 1.0) << "the piece left its cell";
+  Puzzle->LockSceneTransition();
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, Grab - Vec2{0.0, 0.3 * RowStep}, 0));
+  StepSeconds(0.5);
+  EXPECT_NEAR(TopLeftOf(19).y, Start.y, 1e-6) << "back on its cell";
+  EXPECT_FALSE(Puzzle->bLockPieces);
+  Puzzle->UnlockSceneTransition();
+  DragPiece(19, {0.0, -RowStep});
+  EXPECT_TRUE(Puzzle->bPuzzleIsComplete) << "the board takes the next drag";
+}
 
 TEST_F(SlidingBlockPuzzleTest, RaisingTheLastDialPieceOpensTheCanAndTheBoardIsSavedOnTheWayOut) {
   StoreInPuzzle(StoredLayout(OneMoveFromSolved()));
@@ -195,6 +215,45 @@ TEST_F(SlidingBlockPuzzleTest, TheSkipPromptsYesLaysOutTheSolvedBoardAndOpensEve
   StepSeconds(2.5);
   EXPECT_EQ(CurrentSceneNum(), GarbageCanRoom);
   EXPECT_EQ(PuzzleValueOnDisk("s119_piece17"), Variant(12));
+}
+
+// The skip's yes or the reset icon while a second finger holds a piece part-way to the next
+// row: once it is let go every piece stands on its recorded cell and nothing is dragged. The skip
+// takes the piece from the finger and opens the can; the reset waits, and the board takes the
+// next press.
+TEST_F(SlidingBlockPuzzleTest, ASkipOrResetWithAPieceHeldLeavesEveryPieceOnItsCell) {
+  for (const bool bSkip : {true, false}) {
+    const char* What = bSkip ? "the skip's yes" : "the reset icon";
+    StoreInMain({{"Act", 3}, {"3_GarbageCan", "locked"}});
+    Scene119* Puzzle = Enter();
+    ASSERT_NE(Puzzle, nullptr) << What;
+    const Vec2 Held = CentreOfComponent("Piece_19");
+    const Vec2 HeldAt = Held + Vec2{0.0, -RowStep * 0.4};
+    HoldPieceWhilePressing(Held, HeldAt, IconCentre(bSkip ? "HintButton" : "ResetIcon"));
+    ASSERT_EQ(Puzzle->DraggingPieceNum, 19) << What << ": the piece is held";
+    if (bSkip) TapSkipPromptYes();
+    StepSeconds(0.2);
+    Move(HeldAt + Vec2{0.0, -20.0});
+    Release(HeldAt + Vec2{0.0, -20.0});
+    StepSeconds(0.7);
+
+    EXPECT_EQ(Puzzle->bPuzzleIsComplete, bSkip) << What;
+    EXPECT_EQ(Puzzle->DraggingPieceNum, -1) << What;
+    EXPECT_FALSE(Puzzle->bLockPieces) << What;
+    // A fresh layout puts every piece on its recorded cell: none may move.
+    std::map<int, Vec2> Shown;
+    for (int Piece = 1; Piece <= Scene119::NumPieces; ++Piece) Shown[Piece] = TopLeftOf(Piece);
+    Puzzle->HandleResize();
+    for (int Piece = 1; Piece <= Scene119::NumPieces; ++Piece) {
+      EXPECT_LT(TopLeftOf(Piece).DistanceTo(Shown[Piece]), 0.01) << What << ": piece " << Piece;
+    }
+    if (!bSkip) {
+      Press(CentreOfComponent("Piece_19"));
+      EXPECT_EQ(Puzzle->DraggingPieceNum, 19) << What << ": the next press takes a piece";
+      Release(CentreOfComponent("Piece_19"));
+    }
+    StopLevel();
+  }
 }
 
 TEST_F(SlidingBlockPuzzleTest, AnOpenCanShowsItsBoardRefusesDragsAndReturns) {

@@ -144,6 +144,18 @@ TEST_F(StoryCloseUpTest, TheCoinsBuyOneSodaThatDropsWhileTheSceneIsHeldAndOpensI
   EXPECT_EQ(Label(), "INGAMETEXT_782") << "also after the sale";
 }
 
+TEST_F(StoryCloseUpTest, AMachineButtonHeldWhileTheRoomIsLeftComesUpWithoutSelling) {
+  EnterAt(69, {{"2_Coins", "placed"}});
+  const platform::Vec2 At = CentreOfComponent("button2");
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchPress, At, 0));
+  Scenes().GoBackScene();
+  Send(platform::InputEvent::Touch(platform::InputKind::TouchRelease, At, 0));
+  EXPECT_EQ(Progress("2_VendingMachine"), "no");
+  StepSeconds(3.0);
+  EXPECT_EQ(CountPlays("sfx_misc_vendingmachine_01"), 0u);
+  EXPECT_EQ(CurrentSceneNum(), 68);
+}
+
 TEST_F(StoryCloseUpTest, TheSodaRemarkIsForEnglishPlayersOnly) {
   for (const std::string Language : {"English", "German"}) {
     EnterAt(69, {{"2_VendingMachine", "yes"}, {"2_Coins", "placed"}}, {}, Language);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,6 +260,56 @@ TEST_F(PolygonButtonTest, OtherButtonOnTheShapeEndsADrag) {
   MouseDown({510, 510}, platform::MouseRight);
   EXPECT_FALSE(Piece->bIsDragging);
   EXPECT_EQ(DragIDs(), (std::vector<std::string>{"Piece:start", "Piece:end"}));
+}
+
+TEST_F(PolygonButtonTest, ALockDuringADragHoldsItUntilItsReleaseEndsIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(PolygonDragComponent&, bool)> Apply;
+  };
+  const Case Cases[] = {
+      {"locked", [](PolygonDragComponent& Piece, bool bOn) { bOn ? Piece.LockInteraction() : Piece.UnlockInteraction(); }},
+      {"disabled", [](PolygonDragComponent& Piece, bool bOn) { Piece.bDisableInteraction = bOn; }},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    Drags.clear();
+    PolygonDragComponent* Piece = MakeDragSquare("Piece", {500, 500});
+    Press({510, 510});
+    Move({520, 510});
+    Each.Apply(*Piece, true);
+    Move({540, 510});
+    Each.Apply(*Piece, false);
+    Move({550, 510});
+    ExpectVec(Piece->GetComponentPosition(), {510, 500});
+    Release({550, 510});
+    EXPECT_EQ(DragIDs(), (std::vector<std::string>{"Piece:start", "Piece:moved", "Piece:end"}));
+    EXPECT_FALSE(Piece->bIsDragging);
+
+    // Under a lock that stays, the release ends the drag just the same.
+    Drags.clear();
+    Press({520, 510});
+    Each.Apply(*Piece, true);
+    Release({530, 510});
+    EXPECT_EQ(DragIDs(), (std::vector<std::string>{"Piece:start", "Piece:end"}));
+    Screen->RemoveChild(Piece).reset();
+  }
+}
+
+TEST_F(PolygonButtonTest, AnotherFingerNeitherMovesNorEndsADrag) {
+  PolygonDragComponent* Piece = MakeDragSquare("Piece", {500, 500});
+  Press({510, 510}, 0);
+  Spy->Seen.clear();
+  Press({520, 520}, 1);
+  Move({700, 700}, 1);
+  Release({700, 700}, 1);
+  EXPECT_TRUE(Piece->bIsDragging);
+  EXPECT_TRUE(Spy->SawKind(platform::InputKind::TouchRelease));
+  ExpectVec(Piece->GetComponentPosition(), {500, 500});
+  Move({530, 510}, 0);
+  Release({530, 510}, 0);
+  EXPECT_EQ(DragIDs(), (std::vector<std::string>{"Piece:start", "Piece:moved", "Piece:end"}));
+  ExpectVec(Piece->GetComponentPosition(), {520, 500});
 }
 
 TEST_F(PolygonButtonTest, LockedDragIgnoresEverything) {

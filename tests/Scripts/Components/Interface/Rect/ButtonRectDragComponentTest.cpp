@@ -315,6 +315,129 @@ TEST_F(DragButtonTest, OnlyLocksStopADrag) {
   }
 }
 
+TEST_F(DragButtonTest, ALockDuringADragHoldsItUntilItsReleaseEndsIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(ButtonRectDragComponent&, bool)> Apply;
+    // The lock is lifted while the finger is still down.
+    bool bLiftedBeforeRelease;
+  };
+  const Case Cases[] = {
+      {"locked by its screen", [&](ButtonRectDragComponent&, bool bOn) {
+         bOn ? Screen->DisableInteractionOfComponents() : Screen->EnableInteractionOfComponents();
+       }, false},
+      {"disabled by a move", [](ButtonRectDragComponent& Piece, bool bOn) { Piece.bDisableInteraction = bOn; }, false},
+      {"locked and unlocked before the release", [&](ButtonRectDragComponent&, bool bOn) {
+         bOn ? Screen->DisableInteractionOfComponents() : Screen->EnableInteractionOfComponents();
+       }, true},
+      {"disabled and enabled before the release",
+       [](ButtonRectDragComponent& Piece, bool bOn) { Piece.bDisableInteraction = bOn; }, true},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    Drags.clear();
+    ButtonRectDragComponent* Piece = MakeDrag("Piece", {100, 100, 200, 200});
+    Screen->Components["Piece"] = platform::Ref<BaseComponent>(Piece);
+    Press({150, 150});
+    Move({160, 150});
+    Each.Apply(*Piece, true);
+    Move({180, 150});
+    if (Each.bLiftedBeforeRelease) {
+      Each.Apply(*Piece, false);
+      Move({190, 150});
+    }
+    ExpectVec(Piece->GetComponentPosition(), {110, 100});
+    Spy->Seen.clear();
+    Release({190, 150});
+    EXPECT_FALSE(Spy->SawKind(InputKind::TouchRelease)) << "the release is the drag's own";
+    ASSERT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "end"}));
+    ExpectVec(Drags.back().Payload.Movement, {0, 0});
+    EXPECT_EQ(Piece->NumDraggingFingers, 0);
+    EXPECT_EQ(Piece->GetLastEventLocation(), Vec2(190, 150));
+
+    // Nothing of the old drag comes back once the lock has gone; a new drag works.
+    if (!Each.bLiftedBeforeRelease) Each.Apply(*Piece, false);
+    MouseMove({200, 200});
+    Move({200, 200});
+    Drag({150, 150}, {170, 150}, 2);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "end", "start", "moved", "moved", "end"}));
+    ExpectVec(Piece->GetComponentPosition(), {130, 100});
+    Screen->Components.erase("Piece");
+    Screen->RemoveChild(Piece).reset();
+  }
+}
+
+TEST_F(DragButtonTest, ALockedMultitouchDragEndsEachFingerAtItsRelease) {
+  SetTouchScreen(true);
+  ButtonRectDragComponent* Photo = MakeDrag("Photo", {100, 100, 400, 400});
+  Photo->bShouldUseMultitouch = true;
+  Press({200, 250}, 0);
+  Press({300, 250}, 1);
+  Photo->LockInteraction();
+  Move({350, 250}, 1);
+  Release({350, 250}, 1);
+  Photo->UnlockInteraction();
+  Move({150, 250}, 0);
+  Release({150, 250}, 0);
+  ASSERT_EQ(Drags.size(), 4u);
+  ExpectMultitouch(Drags[2], "end", {0, 0}, {350, 250}, -1.0, 1, 1);
+  ExpectMultitouch(Drags[3], "end", {0, 0}, {150, 250}, -1.0, 0, 0);
+  ExpectVec(Photo->ComponentScale, {1.0, 1.0});
+  ExpectVec(Photo->GetComponentPosition(), {100, 100});
+}
+
+TEST_F(DragButtonTest, OnlyTheFingerThatStartedASingleTouchDragMovesOrEndsIt) {
+  // A touch finger's index, or the mouse.
+  constexpr int Mouse = -1;
+  const auto Down = [&](int Pointer, Vec2 At) { Pointer == Mouse ? MouseDown(At) : Press(At, Pointer); };
+  const auto MoveTo = [&](int Pointer, Vec2 To) { Pointer == Mouse ? MouseMove(To) : Move(To, Pointer); };
+  const auto Up = [&](int Pointer, Vec2 At) { Pointer == Mouse ? MouseUp(At) : Release(At, Pointer); };
+  struct Case {
+    const char* Name;
+    int Dragging;
+    int Other;
+  };
+  const Case Cases[] = {
+      {"a second finger", 0, 1},
+      {"the first finger during a drag by the second", 1, 0},
+      {"a touch during a mouse drag", Mouse, 0},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    Drags.clear();
+    ButtonRectDragComponent* Piece = MakeDrag("Piece", {100, 100, 200, 200});
+    Down(Each.Dragging, {150, 150});
+    Spy->Seen.clear();
+    Down(Each.Other, {600, 600});
+    MoveTo(Each.Other, {640, 600});
+    Up(Each.Other, {640, 600});
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"start"}));
+    ExpectVec(Piece->GetComponentPosition(), {100, 100});
+    EXPECT_EQ(Piece->NumDraggingFingers, 1);
+    // The other finger's release is left for whatever it pressed.
+    EXPECT_TRUE(Spy->SawKind(InputKind::TouchRelease));
+    MoveTo(Each.Dragging, {170, 150});
+    Up(Each.Dragging, {170, 150});
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "end"}));
+    ExpectVec(Piece->GetComponentPosition(), {120, 100});
+    Screen->RemoveChild(Piece).reset();
+  }
+}
+
+TEST_F(DragButtonTest, TwoFingersHoldTwoButtonsAndEachReleaseEndsItsOwn) {
+  // Menu buttons stay in their drawing order, so the one above is offered every event first.
+  for (ButtonRectDragComponent* Button : {MakeDrag("Lower", {100, 100, 200, 200}), MakeDrag("Upper", {300, 100, 400, 200})}) {
+    Button->bShouldBringToFront = false;
+  }
+  Press({150, 150}, 0);
+  Press({350, 150}, 1);
+  Release({150, 150}, 0);
+  Release({350, 150}, 1);
+  std::vector<std::string> Calls;
+  for (const DragCall& Call : Drags) Calls.push_back(Call.ID + ":" + Call.Event);
+  EXPECT_EQ(Calls, (std::vector<std::string>{"Lower:start", "Upper:start", "Lower:end", "Upper:end"}));
+}
+
 TEST_F(DragButtonTest, ResetForgetsTheDragWithoutAnEnd) {
   ButtonRectDragComponent* Piece = MakeDrag("Piece", {100, 100, 200, 200});
   MouseDown({150, 150});
