@@ -86,6 +86,7 @@ PictureOrder OrderFor(const std::string& AssetPath, const TourRecord& Record) {
   } else {
     Order.Cover = bCoversWindow ? Opacity::Veil : Opacity::SeeThrough;
   }
+  Order.bLaidOver = Record.LaidOverPictures.contains(AssetPath);
   // Large pictures are written smaller, in shape: they are drawn enlarged, and their names are
   // large enough to read that way.
   const double SheetWidth = FrameWidth * Order.HFrames, SheetHeight = FrameHeight * Order.VFrames;

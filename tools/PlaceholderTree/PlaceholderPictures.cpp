@@ -133,7 +133,8 @@ Box Inset(const Box& Area, int By) { return {Area.X + By, Area.Y + By, Area.Widt
 // base picture's across its middle, below the message label; a see-through one's in the lower
 // part, in one of a dozen places chosen by its name, so the layers of one screen spread theirs;
 // a larger interface picture's (a panel, a button) in a small band at its top, above the texts
-// the interface writes on it.
+// the interface writes on it, or at its foot when it lies over another panel, whose band is at
+// the top.
 Box NameBox(const PictureOrder& Order, const Box& Inner) {
   if (Order.Kind == PictureKind::Background) {
     return {Inner.X, Inner.Y + Inner.Height * 2 / 5, Inner.Width, Inner.Height / 5};
@@ -145,7 +146,8 @@ Box NameBox(const PictureOrder& Order, const Box& Inner) {
             Inner.Y + Inner.Height * 3 / 5 + static_cast<int>(Place / 3) * Height, Width, Height};
   }
   if (Order.Kind == PictureKind::Interface && Inner.Height >= PanelHeight) {
-    return {Inner.X, Inner.Y, Inner.Width, Inner.Height / 4};
+    const int Band = Inner.Height / 4;
+    return {Inner.X, Order.bLaidOver ? Inner.Y + Inner.Height - Band : Inner.Y, Inner.Width, Band};
   }
   return Inner;
 }

@@ -47,6 +47,9 @@ struct PictureOrder {
   int HFrames = 1;
   int VFrames = 1;
   Opacity Cover = Opacity::SeeThrough;
+  // Drawn over another picture of about its size (an arrow on its button's plate): its name keeps
+  // clear of the name of the one beneath.
+  bool bLaidOver = false;
 };
 
 // The installed font the names are drawn in, shared by the writing threads one at a time.

@@ -33,6 +33,10 @@ struct TourRecord {
   // The pictures seen as the lowest of a screen's pictures covering the whole window: a screen's
   // ground, where the others that cover it are layers over it.
   std::set<std::string> GroundPictures;
+  // The pictures seen laid over most of another of about their size on the same screen (an arrow
+  // on its button's plate, a page on its shadow): their names must go where the one beneath does
+  // not put its own.
+  std::set<std::string> LaidOverPictures;
   std::map<int, SceneKind> SceneKinds;
   // Where a part of the tour could not go on, in words: what it would have shown is missing.
   std::vector<std::string> Problems;

@@ -1,7 +1,10 @@
 #include "tools/PlaceholderTree/TourRecorder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Nodes/Buttons.h"
@@ -11,6 +14,11 @@
 namespace PlaceholderTree {
 
 namespace {
+
+// How opaque a picture must show to count as lying over another (a back arrow is tinted at 0.55),
+// and the one beneath it.
+constexpr double ShownOverShare = 0.5;
+constexpr double ShownWholeShare = 0.9;
 
 platform::Vec2 ScaleOf(const platform::Transform2D& Transform) {
   return {std::hypot(Transform.a, Transform.b), std::hypot(Transform.c, Transform.d)};
@@ -25,6 +33,18 @@ void KeepLargest(std::map<std::string, PictureUse>& Drawn, const std::string& Pa
 bool CoversWindow(const PictureUse& Use) {
   return Use.FrameWidth * Use.HFrames >= CoversWindowShare * TourWindowWidth &&
          Use.FrameHeight * Use.VFrames >= CoversWindowShare * TourWindowHeight;
+}
+
+// The box a rectangle of a node's own space covers on screen (turned ones by their bounds).
+platform::Rect2 BoxOnScreen(const platform::Transform2D& Transform, const platform::Rect2& Local) {
+  const platform::Vec2 Corners[4] = {Transform.Apply(Local.position), Transform.Apply({Local.End().x, Local.position.y}),
+                                     Transform.Apply({Local.position.x, Local.End().y}), Transform.Apply(Local.End())};
+  platform::Vec2 Least = Corners[0], Most = Corners[0];
+  for (const platform::Vec2& Each : Corners) {
+    Least = {std::min(Least.x, Each.x), std::min(Least.y, Each.y)};
+    Most = {std::max(Most.x, Each.x), std::max(Most.y, Each.y)};
+  }
+  return {Least, Most - Least};
 }
 
 // The screen a picture belongs to: its nearest screen ancestor.
@@ -48,28 +68,59 @@ void TourRecorder::AskedSound(const std::string& SoundName) {
 
 void TourRecorder::LookAtPictures(platform::Node& Root) {
   std::set<const platform::Node*> ScreensWithGround;
-  const auto Seen = [&](const platform::CanvasItem& Node, const platform::Texture* Picture, PictureUse Use) {
-    if (Picture == nullptr) return;
+  // The boxes of the pictures of each screen so far that show whole, but for those covering the
+  // window: the ones a picture drawn later may lie over.
+  std::map<const platform::Node*, std::vector<platform::Rect2>> BoxesBelow;
+  // True when the picture's box is one the pictures drawn after it may lie over.
+  const auto Seen = [&](const platform::CanvasItem& Node, const platform::Texture* Picture, PictureUse Use,
+                        const platform::Rect2& OnScreen) {
+    if (Picture == nullptr) return false;
     KeepLargest(Gathered.DrawnPictures, Picture->GetAssetPath(), Use);
-    if (Node.IsVisibleInTree() && CoversWindow(Use) && ScreensWithGround.insert(ScreenOf(Node)).second) {
-      Gathered.GroundPictures.insert(Picture->GetAssetPath());
+    if (!Node.IsVisibleInTree()) return false;
+    const platform::Node* Screen = ScreenOf(Node);
+    if (CoversWindow(Use)) {
+      if (ScreensWithGround.insert(Screen).second) Gathered.GroundPictures.insert(Picture->GetAssetPath());
+      return false;
     }
+    // A page fading in over one fading out does not lie over it: neither shows whole at once.
+    const double Shown = Node.GetGlobalModulate().a * Node.GetSelfModulate().a;
+    const std::vector<platform::Rect2>& Below = BoxesBelow[Screen];
+    if (Shown >= ShownOverShare &&
+        std::any_of(Below.begin(), Below.end(), [&](const platform::Rect2& Each) { return LiesOver(OnScreen, Each); })) {
+      Gathered.LaidOverPictures.insert(Picture->GetAssetPath());
+    }
+    return Shown >= ShownWholeShare;
   };
   Root.Walk([&](platform::Node& Each) {
     if (const auto* Image = dynamic_cast<const platform::ImageNode*>(&Each)) {
       const platform::Vec2 Scale = ScaleOf(Image->GetGlobalTransform());
       const platform::Vec2 Frame = Image->GetFrameSize();
-      Seen(*Image, Image->GetTexture().get(),
-           {Frame.x * Scale.x, Frame.y * Scale.y, Image->GetHFrames(), Image->GetVFrames()});
+      const platform::Rect2 OnScreen = BoxOnScreen(Image->GetGlobalTransform(), Image->GetRect());
+      if (Seen(*Image, Image->GetTexture().get(),
+               {Frame.x * Scale.x, Frame.y * Scale.y, Image->GetHFrames(), Image->GetVFrames()}, OnScreen)) {
+        BoxesBelow[ScreenOf(*Image)].push_back(OnScreen);
+      }
     } else if (const auto* Button = dynamic_cast<const platform::TextureButton*>(&Each)) {
       const platform::Vec2 Scale = ScaleOf(Button->GetGlobalTransform());
       const platform::Vec2 Size = Button->GetSize();
+      const platform::Rect2 OnScreen = BoxOnScreen(Button->GetGlobalTransform(), {{0.0, 0.0}, Size});
+      // A button shows one face at a time: its faces do not lie over one another.
+      bool bShown = false;
       for (const auto Face : {platform::TextureButton::Face::Normal, platform::TextureButton::Face::Pressed,
                               platform::TextureButton::Face::Hover, platform::TextureButton::Face::Disabled}) {
-        Seen(*Button, Button->GetFaceTexture(Face).get(), {Size.x * Scale.x, Size.y * Scale.y, 1, 1});
+        bShown = Seen(*Button, Button->GetFaceTexture(Face).get(), {Size.x * Scale.x, Size.y * Scale.y, 1, 1}, OnScreen) || bShown;
       }
+      if (bShown) BoxesBelow[ScreenOf(*Button)].push_back(OnScreen);
     }
   });
+}
+
+bool LiesOver(const platform::Rect2& Upper, const platform::Rect2& Lower) {
+  const double UpperArea = Upper.size.x * Upper.size.y, LowerArea = Lower.size.x * Lower.size.y;
+  if (UpperArea <= 0.0 || LowerArea <= 0.0 || UpperArea < LowerArea / 3.0) return false;
+  const double Width = std::min(Upper.End().x, Lower.End().x) - std::max(Upper.position.x, Lower.position.x);
+  const double Height = std::min(Upper.End().y, Lower.End().y) - std::max(Upper.position.y, Lower.position.y);
+  return Width > 0.0 && Height > 0.0 && Width * Height >= UpperArea / 2.0;
 }
 
 }  // namespace PlaceholderTree

@@ -135,6 +135,29 @@ TEST_F(PlaceholderPicturesTest, ALayerTintedDarkStillShowsItsName) {
   EXPECT_LT(Mean(Name), Mean(Inside) - 3 * 40) << "the letters are darker than the button around them";
 }
 
+// An arrow on its button's plate: both are panels, whose names go in a band at the top, so the
+// one laid over writes its name at its foot instead.
+TEST_F(PlaceholderPicturesTest, APanelLaidOverAnotherWritesItsNameClearOfTheNameBeneath) {
+  PictureOrder Plate{"Assets/UI/General/button_label_01.png", PictureKind::Interface, 300, 140};
+  PictureOrder Arrow{"Assets/UI/General/arrow_02.png", PictureKind::Interface, 300, 140};
+  Arrow.bLaidOver = true;
+  const auto RowsOfName = [&](const PictureOrder& Order) {
+    const platform::Image Picture = DrawPicture(Order, Font);
+    std::set<int> Rows;
+    for (int Y = 0; Y < Picture.Height; ++Y) {
+      for (int X = 0; X < Picture.Width; ++X) {
+        if (IsLight(At(Picture, X, Y))) Rows.insert(Y);
+      }
+    }
+    return Rows;
+  };
+  const std::set<int> PlateRows = RowsOfName(Plate), ArrowRows = RowsOfName(Arrow);
+  ASSERT_FALSE(PlateRows.empty());
+  ASSERT_FALSE(ArrowRows.empty());
+  EXPECT_LT(*PlateRows.rbegin(), 140 / 3) << "the plate's name in its top band";
+  EXPECT_GT(*ArrowRows.begin(), 140 * 2 / 3) << "the arrow's name at its foot";
+}
+
 // A shader reads a colour table, so white would grade every photo white: the placeholder table
 // gives back each colour it is asked for.
 TEST_F(PlaceholderPicturesTest, AColourTableLeavesColoursAsTheyAre) {
