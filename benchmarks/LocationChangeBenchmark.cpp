@@ -84,6 +84,7 @@ void BM_LocationChangeGl(benchmark::State& state) {
     platform::SceneTree& tree = game.Tree();
     double callSeconds = 0.0, stepSeconds = 0.0, drawSeconds = 0.0, worstFadeFrame = 0.0, worstFadeCpu = 0.0;
     double callCpuSeconds = 0.0, drawCpuSeconds = 0.0, saveSeconds = 0.0, totalSeconds = 0.0, decodeSeconds = 0.0;
+    double largestDecodeSeconds = 0.0;
     const std::vector<std::string> firstFiles = PictureFiles(first), secondFiles = PictureFiles(second);
     int worstFadeFrameAt = 0;
     std::vector<double> fadeFrames;
@@ -130,7 +131,10 @@ void BM_LocationChangeGl(benchmark::State& state) {
       saveSeconds += bench::WallSeconds() - saveStart;
       // The limit's decode of the same pictures at this moment, for a ratio that the machine's
       // changing load does not skew.
-      decodeSeconds += DecodeOneByOne(destination == SecondScene ? secondFiles : firstFiles);
+      const std::vector<std::string>& arrived = destination == SecondScene ? secondFiles : firstFiles;
+      decodeSeconds += DecodeOneByOne(arrived);
+      // The background alone: one picture decodes on one thread, so no pool waits less for it.
+      largestDecodeSeconds += DecodeOneByOne({arrived.front()});
       destination = destination == SecondScene ? FirstScene : SecondScene;
     }
     const double count = static_cast<double>(state.iterations());
@@ -139,6 +143,7 @@ void BM_LocationChangeGl(benchmark::State& state) {
     state.counters["change_ms"] = totalSeconds / count * 1e3;
     state.counters["change_less_save_ms"] = (totalSeconds - saveSeconds) / count * 1e3;
     state.counters["decode_between_ms"] = decodeSeconds / count * 1e3;
+    state.counters["largest_decode_between_ms"] = largestDecodeSeconds / count * 1e3;
     state.counters["step_ms"] = stepSeconds / count * 1e3;
     state.counters["draw_ms"] = drawSeconds / count * 1e3;
     // The game thread's own CPU time in the call and in the first frame's drawing.
@@ -147,6 +152,8 @@ void BM_LocationChangeGl(benchmark::State& state) {
     // The software rasteriser's frame time is in every fade frame; the CPU part is the game's.
     std::nth_element(fadeFrames.begin(), fadeFrames.begin() + static_cast<long>(fadeFrames.size() / 2), fadeFrames.end());
     state.counters["median_fade_frame_ms"] = fadeFrames.empty() ? 0.0 : fadeFrames[fadeFrames.size() / 2] * 1e3;
+    // The least a first frame can wait here: the background's decode, then one rasteriser frame.
+    state.counters["floor_ms"] = state.counters["largest_decode_between_ms"] + state.counters["median_fade_frame_ms"];
     state.counters["worst_fade_frame_ms"] = worstFadeFrame * 1e3;
     state.counters["worst_fade_frame_at"] = worstFadeFrameAt;
     state.counters["worst_fade_cpu_ms"] = worstFadeCpu * 1e3;

@@ -11,7 +11,7 @@ seconds=${1:-10}
 processes=${2:-1}
 # The save-file target writes a file per input; memory is much faster than a disk for that.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-targets=(save_file po_catalogue bitmap_font album_record puzzle_state photo_map_pin)
+targets=(save_file po_catalogue bitmap_font png_decode album_record puzzle_state photo_map_pin)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRANGER_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null

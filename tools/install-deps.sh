@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libx11-dev
   libgles-dev libegl-dev libgl1-mesa-dri
   libopenal-dev libsndfile1-dev
   libtheora-dev libogg-dev

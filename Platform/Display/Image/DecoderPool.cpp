@@ -56,6 +56,14 @@ namespace {
 
 std::atomic<DecoderPool*> CurrentPool{nullptr};
 
+// Under ThreadSanitizer or AddressSanitizer the heap is the sanitizer's own and glibc's is never
+// set up; trimming it from two idle workers at once races in glibc's lazy set-up and can crash.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+void ReturnFreedPages() {}
+#else
+void ReturnFreedPages() { malloc_trim(0); }
+#endif
+
 }  // namespace
 
 DecoderPool::DecoderPool(int workerCount) {
@@ -107,10 +115,10 @@ void DecoderPool::RunWorker() {
     {
       std::unique_lock lock(QueueMutex);
       if (Queue.empty() && bDecodedSinceIdle) {
-        // A location's decodes leave their file bytes and decoded surfaces freed in the workers'
-        // heaps; give those pages back once the work has run out.
+        // A location's decodes leave their file bytes and the decoder's buffers freed in the
+        // workers' heaps; give those pages back once the work has run out.
         lock.unlock();
-        malloc_trim(0);
+        ReturnFreedPages();
         bDecodedSinceIdle = false;
         lock.lock();
       }

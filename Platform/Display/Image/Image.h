@@ -32,9 +32,10 @@ struct Image {
   void FlipRows();
 };
 
-// PNG coding through SDL2_image. Decoding works without a display.
+// Pictures to and from files. PNGs decode through libpng straight into the image, other formats
+// through SDL2_image; PNGs are written through SDL2_image. Decoding works without a display.
 namespace ImageCodec {
-// The largest side PngSize accepts; SDL keeps a surface's row length in an int.
+// The largest side of a PNG that PngSize and the decoder accept.
 constexpr uint32_t MaxPngSide = 1u << 15;
 
 // The codec's one-time set-up; decoding on several threads needs it done first.

@@ -2,18 +2,20 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "Platform/Core/AssetTree.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/UserData.h"
 #include "Platform/Display/Image/Image.h"
+#include "Platform/Display/Image/PngDecode.h"
 
 namespace platform::ImageCodec {
 
 namespace {
 
-// One copy from the decoded surface into the image; a conversion only when SDL_image decoded to
-// another layout (RGB, palette, grey).
+// Formats other than PNG: one copy from the decoded surface into the image; a conversion only when
+// SDL_image decoded to another layout (RGB, palette, grey).
 std::optional<Image> FromSurface(SDL_Surface* loaded) {
   if (loaded == nullptr) return std::nullopt;
   SDL_Surface* rgba = loaded;
@@ -40,12 +42,6 @@ std::optional<Image> FromSurface(SDL_Surface* loaded) {
   return image;
 }
 
-uint32_t BigEndian32(std::string_view bytes, size_t at) {
-  return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 24 |
-         static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 16 |
-         static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 8 | static_cast<uint8_t>(bytes[at + 3]);
-}
-
 }  // namespace
 
 void Prepare() {
@@ -58,16 +54,8 @@ void Prepare() {
 
 void FinishThread() { SDL_TLSCleanup(); }
 
-std::optional<Vec2i> PngSize(std::string_view bytes) {
-  // The signature, then the header chunk: its length (13), "IHDR", the width and the height.
-  static constexpr std::string_view Start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  if (bytes.size() < 24 || bytes.substr(0, Start.size()) != Start) return std::nullopt;
-  const uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
-  if (width == 0 || height == 0 || width > MaxPngSide || height > MaxPngSide) return std::nullopt;
-  return Vec2i{static_cast<int>(width), static_cast<int>(height)};
-}
-
 std::optional<Image> DecodeBytes(std::string_view bytes) {
+  if (HasPngSignature(bytes)) return DecodePng(bytes);
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return std::nullopt;
@@ -81,7 +69,15 @@ std::optional<Image> LoadAsset(std::string_view assetPath) {
   return image;
 }
 
-std::optional<Image> LoadFile(const std::string& absolutePath) { return FromSurface(IMG_Load(absolutePath.c_str())); }
+std::optional<Image> LoadFile(const std::string& absolutePath) {
+  std::ifstream file(absolutePath, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  file.seekg(0);
+  if (!file.read(bytes.data(), size)) return std::nullopt;
+  return DecodeBytes(bytes);
+}
 
 bool SavePngFile(const Image& image, const std::string& absolutePath) {
   if (image.IsEmpty()) return false;
@@ -100,9 +96,8 @@ bool SaveUserPng(const Image& image, std::string_view relativePath) {
 }
 
 std::optional<Image> LoadUserPng(std::string_view relativePath) {
-  const std::optional<std::string> path = UserData::AbsolutePath(relativePath);
-  if (!path || !UserData::Exists(relativePath)) return std::nullopt;
-  return LoadFile(*path);
+  const std::optional<std::string> bytes = UserData::ReadText(relativePath);
+  return bytes ? DecodeBytes(*bytes) : std::nullopt;
 }
 
 }  // namespace platform::ImageCodec
