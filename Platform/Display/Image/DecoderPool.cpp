@@ -30,20 +30,31 @@ class DecoderPool::Job {
   }
 
   std::optional<Image> Take() {
-    if (std::optional<std::string> bytes = Claim()) Finish(ImageCodec::DecodeBytes(*bytes));
+    DecodeUnlessStarted();
     std::unique_lock lock(Mutex);
-    Finished.wait(lock, [&] { return State == Stage::Finished || State == Stage::Taken; });
+    Finished.wait(lock, [&] { return IsDone(); });
     State = Stage::Taken;
     return std::exchange(Result, std::nullopt);
   }
 
+  bool WaitFor(std::chrono::microseconds timeout) {
+    DecodeUnlessStarted();
+    std::unique_lock lock(Mutex);
+    return Finished.wait_for(lock, timeout, [&] { return IsDone(); });
+  }
+
   bool IsFinished() {
     std::lock_guard lock(Mutex);
-    return State == Stage::Finished || State == Stage::Taken;
+    return IsDone();
   }
 
  private:
   enum class Stage { Queued, Decoding, Finished, Taken };
+
+  bool IsDone() const { return State == Stage::Finished || State == Stage::Taken; }
+  void DecodeUnlessStarted() {
+    if (std::optional<std::string> bytes = Claim()) Finish(ImageCodec::DecodeBytes(*bytes));
+  }
 
   std::mutex Mutex;
   std::condition_variable Finished;
@@ -71,7 +82,7 @@ DecoderPool::DecoderPool(int workerCount) {
   ImageCodec::Prepare();
   DecoderPool* none = nullptr;
   CurrentPool.compare_exchange_strong(none, this);
-  for (int index = 0; index < std::max(workerCount, 1); ++index) Workers.emplace_back([this] { RunWorker(); });
+  for (int index = 0; index < workerCount; ++index) Workers.emplace_back([this] { RunWorker(); });
 }
 
 DecoderPool::~DecoderPool() {
@@ -107,6 +118,10 @@ DecoderPool::Ticket DecoderPool::Submit(std::string bytes) {
 std::optional<Image> DecoderPool::Take(const Ticket& job) { return job ? job->Take() : std::nullopt; }
 
 bool DecoderPool::IsFinished(const Ticket& job) { return job && job->IsFinished(); }
+
+bool DecoderPool::WaitFor(const Ticket& job, std::chrono::microseconds timeout) {
+  return job && job->WaitFor(timeout);
+}
 
 void DecoderPool::RunWorker() {
   bool bDecodedSinceIdle = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -25,7 +26,8 @@ class DecoderPool {
   class Job;
   using Ticket = std::shared_ptr<Job>;
 
-  // At least one worker. Becomes the current pool when there is none.
+  // Becomes the current pool when there is none. With no workers every job is decoded by whoever
+  // takes it, which holds decodes back for as long as a test needs.
   explicit DecoderPool(int workerCount);
   // Joins every worker; jobs not started stay queued and are decoded by whoever takes them.
   ~DecoderPool();
@@ -45,6 +47,10 @@ class DecoderPool {
   static std::optional<Image> Take(const Ticket& job);
   // True once the result waits (or was taken): Take will not wait.
   static bool IsFinished(const Ticket& job);
+  // Waits at most the timeout for the worker decoding the job, so that the caller can do other
+  // work meanwhile; a job that no worker has started is decoded on the calling thread at once.
+  // True once the result waits.
+  static bool WaitFor(const Ticket& job, std::chrono::microseconds timeout);
 
  private:
   void RunWorker();

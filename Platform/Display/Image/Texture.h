@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,10 @@ class Texture {
   const Image* GetPixels() const;
   // True when GetPixels will not wait for a decode.
   bool IsDecoded() const { return !Decoding || DecoderPool::IsFinished(Decoding); }
+  // Waits at most the timeout for the pool's decode (see DecoderPool::WaitFor); true once done.
+  bool WaitForDecode(std::chrono::microseconds timeout) const {
+    return !Decoding || DecoderPool::WaitFor(Decoding, timeout);
+  }
   // Frees the CPU pixels of an asset texture (after upload); others keep theirs.
   void DropPixelsIfReloadable() const;
   // True while the CPU pixels, or the pool's decode of them, take memory.

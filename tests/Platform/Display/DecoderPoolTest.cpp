@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -54,6 +55,19 @@ TEST(DecoderPoolTest, EachResultIsHandedOverOnceWhateverThreadDecodedIt) {
   }
   EXPECT_FALSE(DecoderPool::Take(broken).has_value());
   EXPECT_FALSE(DecoderPool::Take(nullptr).has_value());
+}
+
+TEST(DecoderPoolTest, WithoutWorkersJobsWaitUntilTheirOwnerWaitsForThem) {
+  DecoderPool pool(0);
+  const DecoderPool::Ticket job = pool.Submit(PngBytes(7, 5, 3));
+  const DecoderPool::Ticket broken = pool.Submit("not a picture");
+  EXPECT_FALSE(DecoderPool::IsFinished(job));
+  // Nobody else would decode them: waiting does it here, however short the wait.
+  EXPECT_TRUE(DecoderPool::WaitFor(job, std::chrono::microseconds(0)));
+  EXPECT_TRUE(DecoderPool::WaitFor(broken, std::chrono::microseconds(0)));
+  EXPECT_FALSE(DecoderPool::IsFinished(nullptr) || DecoderPool::WaitFor(nullptr, std::chrono::microseconds(0)));
+  ExpectPicture(DecoderPool::Take(job), 7, 5, 3);
+  EXPECT_FALSE(DecoderPool::Take(broken).has_value());
 }
 
 TEST(DecoderPoolTest, JobsOutliveThePoolAndDroppedJobsAreSkipped) {

@@ -9,6 +9,7 @@
 #include "Platform/Display/Nodes/ColorRect.h"
 #include "Platform/Display/Nodes/ImageNode.h"
 #include "Platform/Display/Nodes/TextLabel.h"
+#include "Platform/Display/Render/Gl/GlTextures.h"
 #include "tests/Platform/Display/GlTest.h"
 
 namespace display_tests {
@@ -304,6 +305,24 @@ TEST_F(GlPixelTest, PoolDecodedPicturesDrawInTheirFirstFrameAndHiddenOnesUploadA
   const int uploads = Gl().GetTextureUploadCount();
   EXPECT_TRUE(PixelNear(RenderWindow(), 10, 10, {10, 250, 10, 255}));
   EXPECT_EQ(Gl().GetTextureUploadCount(), uploads);
+}
+
+TEST_F(GlPixelTest, AFrameWaitingForADecodeUploadsTheDecodedPicturesMeanwhile) {
+  // No workers: the drawn picture's decode is held back until the frame takes it.
+  DecoderPool pool(0);
+  WriteAssetPng("Assets/ready.png", SolidImage(8, 8, 10, 10, 250));
+  WriteAssetPng("Assets/background.png", SolidImage(1600, 1400, 250, 10, 10));
+  const auto ready = Texture::Load("Assets/ready.png");
+  ASSERT_NE(ready->GetPixels(), nullptr);
+  auto* image = Root().MakeChild<ImageNode>();
+  ASSERT_TRUE(image->LoadTexture("Assets/background.png"));
+  ASSERT_FALSE(image->GetTexture()->IsDecoded());
+  // The background alone is over the frame's budget for uploads ahead, so the decoded picture
+  // can only have been uploaded while the frame waited for the background.
+  ASSERT_GT(1600u * 1400 * 4, gl::TextureStore::AheadBytesPerFrame);
+  EXPECT_TRUE(PixelNear(RenderWindow(), 10, 10, {250, 10, 10, 255}));
+  EXPECT_FALSE(ready->HasPixelsInMemory());
+  EXPECT_FALSE(image->GetTexture()->HasPixelsInMemory());
 }
 
 TEST_F(GlPixelTest, GpuBytesFollowUploadsFreesAndALostContext) {

@@ -1,6 +1,7 @@
 #include "Platform/Display/Render/Gl/GlTextures.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Platform/Display/Image/Texture.h"
 
@@ -67,12 +68,42 @@ bool TextureStore::IsUploaded(const Texture& texture) const {
 }
 
 void TextureStore::UploadAhead() {
-  std::erase_if(AwaitingUpload, [&](const std::weak_ptr<const Texture>& waiting) {
+  while (FrameUploadBytes < AheadBytesPerFrame && UploadOneDecoded()) {
+  }
+}
+
+// One picture at a time, so that the awaited one is taken at most one upload after its decode.
+void TextureStore::UploadDecodedWhileAwaiting(const Texture& awaited) {
+  // Short enough that a picture decoded meanwhile is uploaded soon; the awaited one's decode
+  // ends the wait at once.
+  constexpr std::chrono::milliseconds RecheckInterval{1};
+  while (!awaited.IsDecoded()) {
+    if (UploadOneDecoded()) continue;
+    if (!IsAnotherDecoding(awaited)) return;
+    awaited.WaitForDecode(RecheckInterval);
+  }
+}
+
+bool TextureStore::UploadOneDecoded() {
+  for (auto it = AwaitingUpload.begin(); it != AwaitingUpload.end();) {
+    const std::shared_ptr<const Texture> texture = it->lock();
+    if (!texture || IsUploaded(*texture)) {
+      it = AwaitingUpload.erase(it);
+    } else if (texture->IsDecoded()) {
+      AwaitingUpload.erase(it);
+      TilesOf(*texture);
+      return true;
+    } else {
+      ++it;
+    }
+  }
+  return false;
+}
+
+bool TextureStore::IsAnotherDecoding(const Texture& awaited) const {
+  return std::ranges::any_of(AwaitingUpload, [&](const std::weak_ptr<const Texture>& waiting) {
     const std::shared_ptr<const Texture> texture = waiting.lock();
-    if (!texture || IsUploaded(*texture)) return true;
-    if (FrameUploadBytes >= AheadBytesPerFrame || !texture->IsDecoded()) return false;
-    TilesOf(*texture);
-    return true;
+    return texture && texture.get() != &awaited && !texture->IsDecoded();
   });
 }
 
@@ -84,6 +115,7 @@ void TextureStore::ForgetAll() {
 const std::vector<Tile>& TextureStore::TilesOf(const Texture& texture) {
   auto* data = dynamic_cast<TextureData*>(texture.GetGpuData());
   if (IsUploaded(texture)) return data->Tiles;
+  if (!texture.IsDecoded()) UploadDecodedWhileAwaiting(texture);
   if (data == nullptr || data->Owner.lock() != Current) {
     auto fresh = std::make_unique<TextureData>();
     data = fresh.get();

@@ -23,7 +23,9 @@ struct Tile {
 // Uploads textures on first use and again when their pixels change or the context was lost.
 // Pictures loaded from the asset tree are also uploaded ahead of their first drawing, a few
 // megabytes a frame once decoded, so that none keeps its CPU copy while it waits to be shown (a
-// button's pressed face, a hidden overlay) and showing it later costs no upload.
+// button's pressed face, a hidden overlay) and showing it later costs no upload. A frame that
+// must wait for a picture still decoding uploads the decoded ones meanwhile, whatever the budget:
+// the wait, not the uploads, sets when that frame ends.
 class TextureStore {
  public:
   // Decoded bytes that a frame uploads at most ahead of drawing, besides what it draws.
@@ -54,6 +56,10 @@ class TextureStore {
 
  private:
   bool IsUploaded(const Texture& texture) const;
+  void UploadDecodedWhileAwaiting(const Texture& awaited);
+  // Uploads one decoded asset picture not uploaded yet; false when none is.
+  bool UploadOneDecoded();
+  bool IsAnotherDecoding(const Texture& awaited) const;
   void Observe();
 
   int MaxTextureSize;
