@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
+#include <future>
+
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/OpenAlBackend.h"
 #include "Platform/Core/AssetTree.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Window.h"
@@ -41,8 +44,11 @@ bool GameProcess::Open(const char* Argv0, const StepDone& Done) {
   platform::AssetTree::SetExecutablePath(Argv0);
   platform::Log::OpenFile();
   bOpened = true;
-  // Opening the window and the GL context takes far longer than decoding the logo.
+  // Opening the window and the GL context takes far longer than decoding the logo, or than
+  // opening the sound device (the sound driver's probing, a sound server's answer), which a
+  // worker does meanwhile; the device is used only here, once the worker is done.
   if (auto Logo = platform::Texture::Load(CompanyScene::LogoImagePath)) StartPictures.push_back(std::move(Logo));
+  auto SoundDevice = std::async(std::launch::async, [] { return platform::OpenAlBackend::Open(); });
 
   auto Window = platform::SdlWindow::Create("Ranger", {1280, 720}, false);
   if (!Window) return false;
@@ -53,7 +59,7 @@ bool GameProcess::Open(const char* Argv0, const StepDone& Done) {
   platform::Window::SetBackend(std::move(Window));
   platform::Renderer::Set(std::move(Renderer));
   platform::System::DetectTouchScreen();
-  platform::AudioSystem::OpenDevice();
+  platform::AudioSystem::UseDevice(SoundDevice.get());
   Report("audio");
   return true;
 }
