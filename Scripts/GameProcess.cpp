@@ -44,15 +44,16 @@ bool GameProcess::Open(const char* Argv0, const StepDone& Done) {
   platform::AssetTree::SetExecutablePath(Argv0);
   platform::Log::OpenFile();
   bOpened = true;
-  // Opening the window and the GL context takes far longer than decoding the logo, or than
-  // opening the sound device (the sound driver's probing, a sound server's answer), which a
-  // worker does meanwhile; the device is used only here, once the worker is done.
+  // Opening the window and the GL context takes far longer than decoding the logo.
   if (auto Logo = platform::Texture::Load(CompanyScene::LogoImagePath)) StartPictures.push_back(std::move(Logo));
-  auto SoundDevice = std::async(std::launch::async, [] { return platform::OpenAlBackend::Open(); });
 
   auto Window = platform::SdlWindow::Create("Ranger", {1280, 720}, false);
   if (!Window) return false;
   Report("window");
+  // The sound device (the sound driver's probing, a sound server's answer) opens on a worker
+  // while the GL context is made, and is used only here once the worker is done. Begun before
+  // the window, it slowed the window's opening (both load libraries) by as much as it saved.
+  auto SoundDevice = std::async(std::launch::async, [] { return platform::OpenAlBackend::Open(); });
   auto Renderer = platform::GlRenderer::Create(Window->GetSdlWindow());
   if (!Renderer) return false;
   Report("renderer");
