@@ -31,7 +31,10 @@ AudioState& State() {
 void AudioSystem::OpenDevice() {
   // One OpenAL device at a time: the old one goes before the new one is opened.
   SetBackend(nullptr);
-  std::unique_ptr<OpenAlBackend> device = OpenAlBackend::Open();
+  UseDevice(OpenAlBackend::Open());
+}
+
+void AudioSystem::UseDevice(std::unique_ptr<OpenAlBackend> device) {
   if (!device) {
     Log::Line("WARNING: no audio device, sound is silent");
     SetBackend(nullptr);

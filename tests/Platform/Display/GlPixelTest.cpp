@@ -73,6 +73,37 @@ TEST_F(GlPixelTest, AddAndMultiplyBlendWithWhatLiesBeneath) {
   EXPECT_TRUE(PixelNear(frame, 4, 44, {150, 50, 100, 255}));
 }
 
+TEST_F(GlPixelTest, FullyTransparentItemsChangeNothingAndUploadNothing) {
+  Rect(Root(), {{0, 0}, {64, 48}}, Grey(100 / 255.0));
+  const int uploads = Gl().GetTextureUploadCount();
+  struct Case {
+    const char* Blend;
+    int X;
+  };
+  // Each blend in its own column: a see-through picture (its component at alpha 0) and a
+  // see-through colour rectangle.
+  for (const Case& blend : std::initializer_list<Case>{{"mix", 0}, {"add", 16}, {"sub", 32}, {"mult", 48}}) {
+    auto* component = Root().MakeChild<Node2D>();
+    component->SetModulate({1, 1, 1, 0});
+    auto* image = component->MakeChild<ImageNode>();
+    image->SetTexture(Texture::FromImage(SolidImage(16, 24, 250, 10, 10)));
+    image->SetPosition({double(blend.X), 0});
+    image->SetBlendMode(BlendModeFromName(blend.Blend));
+    Rect(Root(), {{double(blend.X), 24}, {16, 24}}, {0.2, 1, 0.2, 0})->SetBlendMode(BlendModeFromName(blend.Blend));
+  }
+  const Image frame = RenderWindow();
+  for (int x : {8, 24, 40, 56}) {
+    EXPECT_TRUE(PixelNear(frame, x, 10, {100, 100, 100, 255})) << x;
+    EXPECT_TRUE(PixelNear(frame, x, 36, {100, 100, 100, 255})) << x;
+  }
+  EXPECT_EQ(Gl().GetTextureUploadCount(), uploads);
+
+  // A premultiplied colour adds itself whatever its alpha.
+  auto* premultiplied = Rect(Root(), {{0, 0}, {8, 8}}, {50 / 255.0, 0, 0, 0});
+  premultiplied->SetBlendMode(BlendModeFromName("premult_alpha"));
+  EXPECT_TRUE(PixelNear(RenderWindow(), 4, 4, {150, 100, 100, 255}));
+}
+
 TEST_F(GlPixelTest, ClipControlCutsItsChildrenAtItsRectangle) {
   auto* clip = Root().MakeChild<ClipControl>();
   clip->SetPosition({10, 10});

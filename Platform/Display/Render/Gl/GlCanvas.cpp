@@ -167,9 +167,19 @@ const gl::Program& GlCanvas::Begin(const Sampled& source, const UvMap& uv, const
   return program;
 }
 
+bool GlCanvas::LeavesTargetAlone(const Color& color) const {
+  // The plain program's colour is the source's times this one, and every blend but the
+  // premultiplied one then adds nothing to the target and keeps its alpha. A fade starting from
+  // nothing draws so until it begins; skipping the draw spares the picture's upload and the
+  // driver's work for it, which at start-up stand between the logo level and its first frame.
+  const CanvasState& state = GetState();
+  if (state.ItemMaterial != nullptr && state.ItemMaterial->HasProgram()) return false;
+  return state.Blend != BlendMode::PremultAlpha && (state.Modulate * color).a <= 0.0;
+}
+
 void GlCanvas::DrawQuad(const Rect2& localRect, const Rect2& quadLocal, const Sampled& source, const UvMap& uv,
                         const Color& color) {
-  if (!ApplyClip()) return;
+  if (LeavesTargetAlone(color) || !ApplyClip()) return;
   Begin(source, uv, color);
   const Transform2D& t = GetState().Transform;
   const Vec2 corners[4] = {localRect.position, {localRect.End().x, localRect.position.y},
@@ -195,6 +205,7 @@ void GlCanvas::FillRect(const Rect2& rect, const Color& color) {
 
 void GlCanvas::DrawTexture(const Texture& texture, const Rect2& rect, const TextureRegion& region,
                            const Color& color) {
+  if (LeavesTargetAlone(color)) return;
   const Rect2 source = WholeSource(texture, region);
   for (const gl::Tile& tile : Owner.Textures.TilesOf(texture)) {
     const Rect2 part = IntersectBoxes(source, {{double(tile.X), double(tile.Y)}, {double(tile.Width), double(tile.Height)}});
@@ -243,7 +254,7 @@ void GlCanvas::DrawViewport(const Viewport& viewport, const Rect2& rect) {
 }
 
 void GlCanvas::DrawPolyline(const std::vector<Vec2>& points, const Color& color, bool bClosed) {
-  if (points.size() < 2 || !ApplyClip()) return;
+  if (points.size() < 2 || LeavesTargetAlone(color) || !ApplyClip()) return;
   Begin(Picture(Owner.White), {{0, 0}, {1, 1}}, color);
   std::vector<float> vertices;
   for (const Vec2& point : points) {

@@ -54,6 +54,8 @@ class GlCanvas final : public Canvas {
   // drawn rectangle (0..1) it covers.
   void DrawQuad(const Rect2& localRect, const Rect2& quadLocal, const Sampled& source, const UvMap& uv,
                 const Color& color);
+  // True when drawing in this colour would change no pixel of the target.
+  bool LeavesTargetAlone(const Color& color) const;
   const gl::Program& Begin(const Sampled& source, const UvMap& uv, const Color& color);
   bool ApplyClip();
 
