@@ -3,10 +3,7 @@
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
-#include <future>
-
 #include "Platform/Audio/AudioSystem.h"
-#include "Platform/Audio/OpenAlBackend.h"
 #include "Platform/Core/AssetTree.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Window.h"
@@ -50,17 +47,13 @@ bool GameProcess::Open(const char* Argv0, const StepDone& Done) {
   auto Window = platform::SdlWindow::Create("Ranger", {1280, 720}, false);
   if (!Window) return false;
   Report("window");
-  // The sound device (the sound driver's probing, a sound server's answer) opens on a worker
-  // while the GL context is made, and is used only here once the worker is done. Begun before
-  // the window, it slowed the window's opening (both load libraries) by as much as it saved.
-  auto SoundDevice = std::async(std::launch::async, [] { return platform::OpenAlBackend::Open(); });
   auto Renderer = platform::GlRenderer::Create(Window->GetSdlWindow());
   if (!Renderer) return false;
   Report("renderer");
   platform::Window::SetBackend(std::move(Window));
   platform::Renderer::Set(std::move(Renderer));
   platform::System::DetectTouchScreen();
-  platform::AudioSystem::UseDevice(SoundDevice.get());
+  platform::AudioSystem::OpenDevice();
   Report("audio");
   return true;
 }

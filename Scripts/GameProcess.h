@@ -25,9 +25,8 @@ class GameProcess {
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
-  // Opens the log, the window, the GL renderer and the sound device; meanwhile the logo decodes
-  // on the pool and the device opens on a worker. False (logged) when there is no window or no
-  // GL context.
+  // Opens the log, the window, the GL renderer and the sound device; the logo decodes on the
+  // pool meanwhile. False (logged) when there is no window or no GL context.
   bool Open(const char* Argv0, const StepDone& Done = {});
   // The logo level holds the logo from its start on; the process lets go of its own hold.
   void ReleaseStartPictures() { StartPictures.clear(); }

@@ -31,10 +31,7 @@ AudioState& State() {
 void AudioSystem::OpenDevice() {
   // One OpenAL device at a time: the old one goes before the new one is opened.
   SetBackend(nullptr);
-  UseDevice(OpenAlBackend::Open());
-}
-
-void AudioSystem::UseDevice(std::unique_ptr<OpenAlBackend> device) {
+  std::unique_ptr<OpenAlBackend> device = OpenAlBackend::Open();
   if (!device) {
     Log::Line("WARNING: no audio device, sound is silent");
     SetBackend(nullptr);

@@ -8,7 +8,6 @@
 namespace platform {
 
 class AudioPlayer;
-class OpenAlBackend;
 class SceneTree;
 
 // The process's sound output and its players. Until a device is opened (or a backend set) the
@@ -18,10 +17,6 @@ class AudioSystem {
   // Opens the default device. Without one (no sound card, the null driver) the silent backend
   // takes over and one line says so; nothing waits for a device and nothing fails.
   static void OpenDevice();
-  // Serves with a device opened beforehand (the game opens it beside its window), or with the
-  // silent backend and the same warning when there is none. Open it while no other device
-  // serves: closing that one would take the new one's context with it.
-  static void UseDevice(std::unique_ptr<OpenAlBackend> device);
   // Back to the silent backend, releasing the device.
   static void CloseDevice();
   // Replaces the backend (null: the silent one). Players keep their settings; a playback in
