@@ -6,10 +6,12 @@
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/AssetTree.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/ProcessEnd.h"
 #include "Platform/Core/Window.h"
 #include "Platform/Display/Image/DecoderPool.h"
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Render/Gl/GlRenderer.h"
+#include "Platform/Display/Window/LostDisplay.h"
 #include "Platform/Display/Window/SdlWindow.h"
 #include "Platform/Display/Window/System.h"
 #include "Scripts/Scene/CompanyScene/CompanyScene.h"
@@ -41,11 +43,15 @@ bool GameProcess::Open(const char* Argv0, const StepDone& Done) {
   platform::AssetTree::SetExecutablePath(Argv0);
   platform::Log::OpenFile();
   bOpened = true;
+  // SDL's handlers would only queue a quit event, which nobody reads once the loop is stuck.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  platform::ProcessEnd::CatchQuitSignals();
   // Opening the window and the GL context takes far longer than decoding the logo.
   if (auto Logo = platform::Texture::Load(CompanyScene::LogoImagePath)) StartPictures.push_back(std::move(Logo));
 
   auto Window = platform::SdlWindow::Create("Ranger", {1280, 720}, false);
   if (!Window) return false;
+  platform::EndProcessOnLostDisplay();
   Report("window");
   auto Renderer = platform::GlRenderer::Create(Window->GetSdlWindow());
   if (!Renderer) return false;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/ProcessEnd.h"
 
 namespace platform {
 
@@ -43,13 +46,14 @@ void FrameLoop::Run(const std::function<void()>& pollEvents, const std::function
   auto last = clock::now();
   double fpsWindowStart = Clock::Seconds();
   int fpsFrames = 0;
-  while (!Tree.IsQuitRequested()) {
+  const auto ending = [this] { return Tree.IsQuitRequested() || ProcessEnd::QuitSignal() != 0; };
+  while (!ending()) {
     const auto frameStart = clock::now();
     const double delta = std::min(std::chrono::duration<double>(frameStart - last).count(), MaxFrameDelta);
     last = frameStart;
 
     pollEvents();
-    if (Tree.IsQuitRequested()) break;
+    if (ending()) break;
     Tree.Step(delta);
     draw();
 
@@ -65,6 +69,8 @@ void FrameLoop::Run(const std::function<void()>& pollEvents, const std::function
       std::this_thread::sleep_until(frameEnd);
     }
   }
+  if (const int signal = ProcessEnd::QuitSignal()) Log::Line("Quitting on signal " + std::to_string(signal));
+  ProcessEnd::RunListeners();
 }
 
 }  // namespace platform

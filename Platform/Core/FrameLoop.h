@@ -25,8 +25,8 @@ class FrameLoop {
   // Steps fixed frames until `seconds` have passed (the last frame may be shorter).
   void StepSeconds(double seconds, double delta);
 
-  // The real loop, until the tree asks to quit: poll events, step with the measured delta,
-  // draw, then sleep to the cap.
+  // The real loop, until the tree asks to quit or a quit signal came: poll events, step with the
+  // measured delta, draw, then sleep to the cap. Its end runs the process-end listeners.
   void Run(const std::function<void()>& pollEvents, const std::function<void()>& draw);
 
  private:
