@@ -4,7 +4,8 @@
 # short reliability run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the build and the test runs alike.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 run_suite() {
   local dir=$1; shift
@@ -16,6 +17,7 @@ run_suite() {
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The game in a real window under Xvfb, and the GL pixel tests through that window.
 bash tools/screenshot-check.sh build
+bash tools/exit-check.sh build
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRANGER_SANITIZE=ON
 # The tests of the picture decoder pool and of video playback under ThreadSanitizer, which cannot

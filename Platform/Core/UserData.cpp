@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Platform/Core/Log.h"
 
@@ -63,7 +64,7 @@ bool IsFolder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// mkdir -p of an absolute path.
+// mkdir -p of an absolute path. On failure errno tells why.
 bool MakeFolders(const std::string& path) {
   if (IsFolder(path)) return true;
   for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
@@ -71,7 +72,9 @@ bool MakeFolders(const std::string& path) {
     if (!prefix.empty() && mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) break;
   }
-  return IsFolder(path);
+  if (IsFolder(path)) return true;
+  errno = ENOTDIR;  // a file stands where the folder should be
+  return false;
 }
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
@@ -87,6 +90,9 @@ bool WriteAll(int fd, std::string_view contents) {
   }
   return true;
 }
+
+UserData::WriteOutcome Failed(std::string reason) { return {false, std::move(reason)}; }
+UserData::WriteOutcome FailedWithErrno() { return Failed(std::strerror(errno)); }
 
 void SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -143,7 +149,9 @@ std::optional<int64_t> UserData::FileSize(std::string_view relative) {
 std::optional<std::string> UserData::ReadText(std::string_view relative) {
   const auto path = Checked(relative, "ReadText");
   if (!path) return std::nullopt;
-  const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: opening a FIFO for reading waits for a writer, which may never come. Reads of
+  // the regular file that alone gets past the check ignore the flag.
+  const int fd = open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat info{};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -175,11 +183,11 @@ bool UserData::WriteText(std::string_view relative, std::string_view contents) {
   return close(fd) == 0 && bWritten;
 }
 
-bool UserData::WriteAtomic(std::string_view relative, std::string_view contents) {
+UserData::WriteOutcome UserData::WriteAtomic(std::string_view relative, std::string_view contents) {
   const auto path = Checked(relative, "WriteAtomic");
-  if (!path) return false;
+  if (!path) return Failed("refused path");
   const std::string folder = FolderOf(*path);
-  if (!MakeFolders(folder)) return false;
+  if (!MakeFolders(folder)) return FailedWithErrno();
 
   // A name of our own that no other writer uses; O_EXCL never clobbers an existing file.
   std::string temporary;
@@ -187,27 +195,31 @@ bool UserData::WriteAtomic(std::string_view relative, std::string_view contents)
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = *path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(TemporaryCounter++);
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return FailedWithErrno();
   }
-  if (fd < 0) return false;
+  if (fd < 0) return FailedWithErrno();
 
   const bool bWritten = WriteAll(fd, contents) && fsync(fd) == 0;
-  if (close(fd) != 0 || !bWritten) {
+  const int writeError = errno;
+  const bool bClosed = close(fd) == 0;
+  if (!bWritten || !bClosed) {
+    const WriteOutcome failure = Failed(std::strerror(bWritten ? errno : writeError));
     unlink(temporary.c_str());
-    return false;
+    return failure;
   }
   if (bFailNextAtomicRename) {
     // Stands for a crash between the sync and the rename, which leaves the temporary behind:
     // nothing reads "*.tmp-*" files, so a stray one is harmless.
     bFailNextAtomicRename = false;
-    return false;
+    return Failed("stopped before the rename");
   }
   if (rename(temporary.c_str(), path->c_str()) != 0) {
+    const WriteOutcome failure = FailedWithErrno();
     unlink(temporary.c_str());
-    return false;
+    return failure;
   }
   SyncFolder(folder);
-  return true;
+  return {true, {}};
 }
 
 void UserData::RemoveStaleTemporaries(std::string_view relative) {

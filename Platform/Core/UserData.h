@@ -21,11 +21,21 @@ class UserData {
 
   static bool Exists(std::string_view relative);
   static std::optional<int64_t> FileSize(std::string_view relative);
+  // A regular file's bytes; nullopt for anything else (a FIFO, a device, a folder), which is
+  // never waited for.
   static std::optional<std::string> ReadText(std::string_view relative);
   static bool WriteText(std::string_view relative, std::string_view contents);  // plain write
+
+  // Whether a write reached the disk, and if not, why: the system's error text ("No space left
+  // on device").
+  struct WriteOutcome {
+    bool bWritten = false;
+    std::string FailureReason;
+    explicit operator bool() const { return bWritten; }
+  };
   // Crash-safe replacement: temporary file in the same folder, flush, fsync, rename over the
   // target, fsync of the folder. An interruption leaves either the old or the new file whole.
-  static bool WriteAtomic(std::string_view relative, std::string_view contents);
+  [[nodiscard]] static WriteOutcome WriteAtomic(std::string_view relative, std::string_view contents);
   static bool Remove(std::string_view relative);
   // Removes the temporaries that interrupted WriteAtomic calls of this file left behind (a crash
   // between the write and the rename). Only for start-up: the game has one writer, itself.

@@ -1,6 +1,9 @@
 #include "Scripts/Manager/InventoryManager.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Log.h"
+#include "Platform/Core/ProcessEnd.h"
 #include "Platform/Core/Translation.h"
 #include "Platform/Core/UserData.h"
 #include "Scripts/Manager/SaveStore/ScreenshotFiles.h"
@@ -10,12 +13,30 @@ using platform::Log;
 using platform::Variant;
 
 InventoryManager::InventoryManager() : BaseManager("InventoryManager") {
-  for (const SaveStore* Store : {&MainInventory, &PuzzleInventory, &ConfigInventory}) {
-    platform::UserData::RemoveStaleTemporaries(Store->GetFileName());
-  }
+  for (const SaveStore* Store : Stores()) platform::UserData::RemoveStaleTemporaries(Store->GetFileName());
   ReadMainInventoryFromDisk();
   ReadPuzzleInventoryFromDisk();
   ReadConfigInventoryFromDisk();
+  RetryWhileAWriteFails();
+  platform::ProcessEnd::AddListener(this, [this] { SaveToDisk(); });
+}
+
+void InventoryManager::ExitTree() {
+  for (const SaveStore* Store : Stores()) Store->HandOverIfUnwritten();
+}
+
+void InventoryManager::Process(double Delta) {
+  UntilRetry -= Delta;
+  if (UntilRetry > RetryTolerance) return;
+  for (SaveStore* Store : Stores()) {
+    if (Store->IsWriteFailing()) Store->SaveIfOutdated();
+  }
+  RetryWhileAWriteFails();
+}
+
+void InventoryManager::RetryWhileAWriteFails() {
+  UntilRetry = RetryInterval;
+  SetProcess(std::ranges::any_of(Stores(), &SaveStore::IsWriteFailing));
 }
 
 void InventoryManager::SetValueIn(SaveStore& Store, std::string_view Key, Variant Val, std::string_view Caller) {
@@ -96,9 +117,8 @@ void InventoryManager::EnableAutosave() {
 }
 
 void InventoryManager::SaveToDisk() {
-  MainInventory.SaveIfOutdated();
-  PuzzleInventory.SaveIfOutdated();
-  ConfigInventory.SaveIfOutdated();
+  for (SaveStore* Store : Stores()) Store->SaveIfOutdated();
+  RetryWhileAWriteFails();
 }
 
 void InventoryManager::ResetGame(bool bShouldResetConfigFiles) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,9 +16,13 @@
 // store (partial puzzle states) and the configuration store, one file each in the user data
 // folder. Construction reads all three and creates or repairs whatever is missing or damaged, so
 // every later reader finds complete stores. Each change is written at once unless autosave is
-// switched off for a batch.
+// switched off for a batch. A store whose write failed (a full disk) is written again every
+// second until it is on disk, at the process's end, and by the next level's manager when its own
+// level went first.
 class InventoryManager : public BaseManager {
  public:
+  static constexpr double RetryInterval = 1.0;
+
   InventoryManager();
 
   platform::Variant GetValueFromMain(std::string_view Key) const { return MainInventory.Get(Key); }
@@ -62,7 +67,17 @@ class InventoryManager : public BaseManager {
   const SaveDictionary& GetPuzzleInventory() const { return PuzzleInventory.GetValues(); }
   const SaveDictionary& GetConfigInventory() const { return ConfigInventory.GetValues(); }
 
+  // Hands the stores still unwritten over to the next level's manager.
+  void ExitTree() override;
+  // Runs only while a write fails: tries the failing stores again every second.
+  void Process(double Delta) override;
+
  private:
+  static constexpr double RetryTolerance = 1e-9;  // sixty steps of 1/60 s are one second
+
+  std::array<SaveStore*, 3> Stores() { return {&MainInventory, &PuzzleInventory, &ConfigInventory}; }
+  // Processes, the next try a second away, while a store's write fails; not otherwise.
+  void RetryWhileAWriteFails();
   // Reads one store; on a missing or damaged file runs the repair and reads once more without
   // repairing, so a second failure can never start another reset. True when the file was read.
   bool ReadStore(SaveStore& Store, std::string_view Caller, bool ShouldStopOnFail,
@@ -75,4 +90,5 @@ class InventoryManager : public BaseManager {
   SaveStore PuzzleInventory{"PuzzleInventory.save"};
   SaveStore ConfigInventory{"ConfigInventory.save"};
   bool bAutoSave = true;
+  double UntilRetry = RetryInterval;
 };

@@ -16,7 +16,7 @@ class SaveStore {
     Loaded,      // the store now holds the file's content
     Missing,     // no file
     Empty,       // a file of 0 bytes
-    Unreadable,  // cannot be read, is not Base64, or is not one dictionary of plain values
+    Unreadable,  // not a regular file, cannot be read, not Base64, or not one dictionary of plain values
   };
 
   explicit SaveStore(std::string FileName) : FileName(std::move(FileName)) {}
@@ -34,16 +34,27 @@ class SaveStore {
   void Merge(const SaveDictionary& NewValues);
 
   bool IsOutdated() const { return bIsOutdated; }
+  // Whether the last write failed; it stays so until a write succeeds.
+  bool IsWriteFailing() const { return bWriteFailing; }
   // Writes the file when the store is outdated; the mark is cleared only once the file is on
-  // disk, so a failed write is tried again by the next save. False when a write failed.
+  // disk, so a failed write is tried again by the next save. False when a write failed. The first
+  // failure of a streak logs an ERROR line with the system's reason, the success that ends it a
+  // plain one.
   bool SaveIfOutdated();
+  // When the level goes while the file still cannot be written: the values wait in memory for
+  // the next read of the same file, which takes them instead of the older file.
+  void HandOverIfUnwritten() const;
 
+  // Values handed over by the previous level come first; they stay outdated and failing.
   ReadOutcome ReadFromDisk();
   // Moves an unreadable file aside to "<name>.bad" so a repair does not destroy it.
   bool KeepUnreadableFile() const;
 
  private:
+  std::string Path() const;
+
   std::string FileName;
   SaveDictionary Values;
   bool bIsOutdated = false;
+  bool bWriteFailing = false;
 };

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/FifoRelease.h"
 #include "tests/Support/ScopedEnv.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,6 +130,57 @@ TEST_F(UserDataTest, FailedAtomicWriteRemovesItsTemporary) {
   ASSERT_TRUE(UserData::MakeFolder("Main.save"));  // the rename over a folder fails
   EXPECT_FALSE(UserData::WriteAtomic("Main.save", "data"));
   EXPECT_EQ(Names(UserData::List("")), std::vector<std::string>{"Main.save/"});
+}
+
+TEST_F(UserDataTest, AFailedAtomicWriteSaysWhy) {
+  struct Case {
+    const char* Name;
+    const char* Path;
+    std::function<void()> Prepare;
+    const char* Reason;
+  };
+  const Case cases[] = {
+      {"a folder where the file goes", "Main.save", [] { ASSERT_TRUE(UserData::MakeFolder("Main.save/inside")); },
+       "Is a directory"},
+      {"a file where its folder goes", "saves/Main.save", [] { ASSERT_TRUE(UserData::WriteText("saves", "")); },
+       "Not a directory"},
+      {"a file where the data folder goes", "Main.save",
+       [this] {
+         UserData::SetRootForTests(Base + "/blocked/data");
+         std::ofstream(Base + "/blocked");
+       },
+       "Not a directory"},
+      {"an interruption before the rename", "Main.save", [] { UserData::FailNextAtomicRenameForTests(); },
+       "stopped before the rename"},
+      {"a path outside the folder", "../Main.save", [] {}, "refused path"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    UserData::SetRootForTests(Base + "/data");
+    fs::remove_all(Base);
+    fs::create_directories(Base);
+    each.Prepare();
+    const UserData::WriteOutcome outcome = UserData::WriteAtomic(each.Path, "data");
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.FailureReason, each.Reason);
+  }
+  UserData::SetRootForTests(Base + "/data");
+  const UserData::WriteOutcome written = UserData::WriteAtomic("Main.save", "data");
+  EXPECT_TRUE(written);
+  EXPECT_EQ(written.FailureReason, "");
+}
+
+TEST_F(UserDataTest, OnlyRegularFilesAreReadAndNothingElseIsWaitedFor) {
+  ASSERT_TRUE(UserData::MakeFolder("folder"));
+  ASSERT_EQ(mkfifo((Base + "/data/fifo").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", Base + "/data/device");
+  for (const char* name : {"fifo", "folder", "device"}) {
+    SCOPED_TRACE(name);
+    testing_support::FifoRelease release(Base + "/data/" + name);  // a reader stuck on the FIFO
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(UserData::ReadText(name), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
 }
 
 TEST_F(UserDataTest, RefusesPathsThatCouldLeaveTheFolder) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,7 @@
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Manager/SaveStore/StartingValues.h"
 #include "SaveTestFixture.h"
+#include "tests/Support/FifoRelease.h"
 
 using platform::Variant;
 using platform::Vec2i;
@@ -160,6 +166,49 @@ TEST_F(InventoryManagerTest, EachMissingOrDamagedFileIsRepairedAsItsStoreRequire
   }
 }
 
+TEST_F(InventoryManagerTest, ASaveFileThatIsNotARegularFileIsKeptAsBadUnopened) {
+  struct Case {
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Make;
+    std::filesystem::file_type Kind;
+    bool bWatchOpens;  // not the system's device: anyone may open that one meanwhile
+  };
+  const Case Cases[] = {
+      {"a FIFO", [](const auto& Path) { ASSERT_EQ(::mkfifo(Path.c_str(), 0644), 0); },
+       std::filesystem::file_type::fifo, true},
+      {"a folder", [](const auto& Path) { std::filesystem::create_directories(Path / "inside"); },
+       std::filesystem::file_type::directory, true},
+      {"a device", [](const auto& Path) { std::filesystem::create_symlink("/dev/zero", Path); },
+       std::filesystem::file_type::character, false},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    std::filesystem::remove_all(Root);
+    std::filesystem::create_directories(Root);
+    WriteMarkedFiles();
+    std::filesystem::remove(PathOf(MainFile));
+    Each.Make(PathOf(MainFile));
+    // Sees every open of this very file, under any name; looking it up is not seen.
+    const int Watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (Each.bWatchOpens) {
+      ASSERT_GE(inotify_add_watch(Watch, PathOf(MainFile).c_str(), IN_OPEN), 0);
+    }
+    testing_support::FifoRelease Release(PathOf(MainFile));  // a start stuck on the FIFO
+    platform::Log::ClearCaptured();
+
+    const auto Start = std::chrono::steady_clock::now();
+    InventoryManager Manager;
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(1));
+    alignas(inotify_event) char Event[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_LT(read(Watch, Event, sizeof Event), 0) << "opened";
+    close(Watch);
+    EXPECT_TRUE(Logged("WARNING: File is not a readable save, kept as MainInventory.save.bad (ReadMainInventoryFromDisk)"));
+    EXPECT_EQ(std::filesystem::status(PathOf("MainInventory.save.bad")).type(), Each.Kind);
+    EXPECT_EQ(Manager.GetValueFromMain("Scene"), Variant(1));
+    ExpectFilesMatch(Manager);
+  }
+}
+
 TEST_F(InventoryManagerTest, AStoredLanguageOutsideTheNineBecomesEnglishAndIsWritten) {
   struct Case {
     Variant Language;
@@ -224,7 +273,7 @@ TEST_F(InventoryManagerTest, AFailedRepairWriteEndsTheRepairAndIsRetriedByTheNex
   platform::Log::ClearCaptured();
 
   InventoryManager Manager;
-  EXPECT_TRUE(Logged("ERROR: Could not write MainInventory.save (SaveToDisk)"));
+  EXPECT_TRUE(Logged("ERROR: Could not write MainInventory.save: stopped before the rename (SaveToDisk)"));
   EXPECT_EQ(Manager.GetMainInventory(), StartingValues::MainStore());
   EXPECT_EQ(ReadRaw(MainFile), "");
   EXPECT_EQ(ReadSave(PuzzleFile), std::optional(StartingValues::PuzzleStore()));
@@ -240,7 +289,7 @@ TEST_F(InventoryManagerTest, AnInterruptedWriteKeepsThePreviousFileReadable) {
     platform::UserData::FailNextAtomicRenameForTests();
     platform::Log::ClearCaptured();
     Manager.SetValueInMain("Scene", 6);
-    EXPECT_TRUE(Logged("ERROR: Could not write MainInventory.save (SaveToDisk)"));
+    EXPECT_TRUE(Logged("ERROR: Could not write MainInventory.save: stopped before the rename (SaveToDisk)"));
     EXPECT_EQ(ReadSave(MainFile)->Get("Scene"), Variant(5));
   }
   platform::Log::ClearCaptured();

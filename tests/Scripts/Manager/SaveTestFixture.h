@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,28 +15,9 @@
 #include "Platform/Core/UserData.h"
 #include "Scripts/Manager/SaveStore/SaveDictionary.h"
 #include "Scripts/Manager/SaveStore/SaveTextForm.h"
+#include "tests/Support/ScopedEnv.h"
 
-// Sets an environment variable for the life of the object and restores it afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* Name, const char* Value) : Name(Name) {
-    if (const char* Old = std::getenv(Name)) Previous = Old;
-    ::setenv(Name, Value, 1);
-  }
-  ~ScopedEnv() {
-    if (Previous) {
-      ::setenv(Name, Previous->c_str(), 1);
-    } else {
-      ::unsetenv(Name);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* Name;
-  std::optional<std::string> Previous;
-};
+using testing_support::ScopedEnv;
 
 // Each test gets its own empty user data folder "<temp>/user" (the temp folder around it stands
 // for "outside the user data folder"), an English system locale and captured log lines.
