@@ -52,6 +52,13 @@ std::optional<int> GetOccupant(const Slots& FusePositions, const Counting& bIsPr
   return std::nullopt;
 }
 
+std::optional<int> GetFreeSlot(const Slots& FusePositions, const Counting& bIsPresent) {
+  for (int Slot = 0; Slot < NumSlots; ++Slot) {
+    if (!GetOccupant(FusePositions, bIsPresent, Slot)) return Slot;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::pair<int, int>> GetHintRepair(const Slots& FusePositions) {
   for (const RepairRule& Rule : RepairRules) {
     const int Slot = SlotOf(FusePositions, Rule.Fuse);

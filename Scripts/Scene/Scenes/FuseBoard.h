@@ -31,6 +31,8 @@ Readings MeasureVoltage(const Slots& FusePositions, const Counting& bCounts, boo
 
 // The first of the present fuses, in number order, in that slot.
 std::optional<int> GetOccupant(const Slots& FusePositions, const Counting& bIsPresent, int Slot);
+// The lowest slot that no present fuse holds; none when all are held.
+std::optional<int> GetFreeSlot(const Slots& FusePositions, const Counting& bIsPresent);
 
 // The hint's next repair: the fuse and the slot it must go to; none when every rule holds.
 std::optional<std::pair<int, int>> GetHintRepair(const Slots& FusePositions);

@@ -150,10 +150,12 @@ bool Scene45::LoadFusePositions() {
   const std::vector<int> Read = LoadPuzzleIntegers(FuseKeyPrefix, {FuseBoard::StartSlots.begin(), FuseBoard::StartSlots.end()},
                                                    0, FuseBoard::NumSlots - 1, std::nullopt, 0);
   std::copy(Read.begin(), Read.end(), FusePositions.begin());
-  // Two present fuses in one slot would leave no free slot for the replacement.
+  // Two of the other fuses in one slot would leave no free slot for the replacement.
+  FuseBoard::Counting bOthers = PresentFuses();
+  bOthers[FuseBoard::ReplacementFuse] = false;
   std::array<bool, FuseBoard::NumSlots> bIsTaken{};
   for (int Fuse = 0; Fuse < NumFuses; ++Fuse) {
-    if (!IsFusePresent(Fuse)) continue;
+    if (!bOthers[static_cast<size_t>(Fuse)]) continue;
     bool& bTaken = bIsTaken[static_cast<size_t>(FuseBoard::SlotOf(FusePositions, Fuse))];
     if (bTaken) {
       Log::Line("ERROR: Saved fuse slots share slot " + std::to_string(FuseBoard::SlotOf(FusePositions, Fuse)) +
@@ -163,7 +165,22 @@ bool Scene45::LoadFusePositions() {
     }
     bTaken = true;
   }
+  // Only the back arrow saves the slots, so a replacement placed since the last such exit reads
+  // back the slot it had before it was placed, where a fuse moved into the free slot may now be.
+  // It goes into the slot the saved arrangement leaves free; the rest stays as saved.
+  const int ReplacementSlot = FuseBoard::SlotOf(FusePositions, FuseBoard::ReplacementFuse);
+  if (bIsGoodFusePlaced && FuseBoard::GetOccupant(FusePositions, bOthers, ReplacementSlot)) {
+    if (const std::optional<int> Free = FuseBoard::GetFreeSlot(FusePositions, bOthers)) {
+      FusePositions[FuseBoard::ReplacementFuse] = *Free;
+    }
+  }
   return true;
+}
+
+FuseBoard::Counting Scene45::PresentFuses() const {
+  FuseBoard::Counting bIsPresent{};
+  for (int Fuse = 0; Fuse < NumFuses; ++Fuse) bIsPresent[static_cast<size_t>(Fuse)] = IsFusePresent(Fuse);
+  return bIsPresent;
 }
 
 bool Scene45::IsFusePresent(int Fuse) const {
@@ -470,8 +487,7 @@ void Scene45::DropFuse(int Fuse) {
     if ((GetSlotPoint(Slot) - At).Length() < (GetSlotPoint(Target) - At).Length()) Target = Slot;
   }
   const int OldSlot = FuseBoard::SlotOf(FusePositions, Fuse);
-  FuseBoard::Counting bIsPresent{};
-  for (int Each = 0; Each < NumFuses; ++Each) bIsPresent[static_cast<size_t>(Each)] = IsFusePresent(Each);
+  const FuseBoard::Counting bIsPresent = PresentFuses();
   const std::optional<int> Occupant = FuseBoard::GetOccupant(FusePositions, bIsPresent, Target);
   const bool bSwaps = Occupant && *Occupant != Fuse && *Occupant != FuseBoard::BlownFuse;
   if (Occupant == FuseBoard::BlownFuse) {
@@ -576,13 +592,8 @@ void Scene45::PlaceFuse(const std::string& /*ComponentID*/) {
     return;
   }
   if (GetSelectedItemString() != "item_fuse" || bIsBadFusePlaced || bIsGoodFusePlaced) return;
-  FuseBoard::Counting bIsPresent{};
-  for (int Each = 0; Each < NumFuses; ++Each) bIsPresent[static_cast<size_t>(Each)] = IsFusePresent(Each);
-  int FreeSlot = -1;
-  for (int Slot = 0; Slot < FuseBoard::NumSlots && FreeSlot < 0; ++Slot) {
-    if (!FuseBoard::GetOccupant(FusePositions, bIsPresent, Slot)) FreeSlot = Slot;
-  }
-  if (FreeSlot < 0) {
+  const std::optional<int> FreeSlot = FuseBoard::GetFreeSlot(FusePositions, PresentFuses());
+  if (!FreeSlot) {
     Log::Line("ERROR: PlacedFuseButton == null (no free slot in " + GetName() + ")");
     return;
   }
@@ -590,7 +601,7 @@ void Scene45::PlaceFuse(const std::string& /*ComponentID*/) {
   room::WriteKey(*this, "1_Fuse", "placed");
   bIsGoodFusePlaced = true;
   PlaySound("sfx_puzzle_switch_12", 1.0, false, 0.0, 0.65);
-  FusePositions[FuseBoard::ReplacementFuse] = FreeSlot;
+  FusePositions[FuseBoard::ReplacementFuse] = *FreeSlot;
   ButtonRectDragComponent* Button = GetFuseButton(FuseBoard::ReplacementFuse);
   if (Button == nullptr) {
     Log::Line("ERROR: PlacedFuseButton == null");
@@ -610,8 +621,7 @@ void Scene45::SolvePuzzle() {
   const auto Repair = FuseBoard::GetHintRepair(FusePositions);
   if (!Repair) return;
   const auto [Fuse, Slot] = *Repair;
-  FuseBoard::Counting bIsPresent{};
-  for (int Each = 0; Each < NumFuses; ++Each) bIsPresent[static_cast<size_t>(Each)] = IsFusePresent(Each);
+  const FuseBoard::Counting bIsPresent = PresentFuses();
   const std::optional<int> Occupant = FuseBoard::GetOccupant(FusePositions, bIsPresent, Slot);
   const int OldSlot = FuseBoard::SlotOf(FusePositions, Fuse);
   FusePositions[static_cast<size_t>(Fuse)] = Slot;

@@ -64,6 +64,7 @@ class Scene45 : public PuzzleScreenFrame {
 
  private:
   bool LoadFusePositions();
+  FuseBoard::Counting PresentFuses() const;
   void LoadLights();
   void LoadOverlays();
   void LoadTickers();

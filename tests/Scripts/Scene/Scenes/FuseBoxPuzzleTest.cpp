@@ -21,6 +21,10 @@ using platform::Vec2;
 constexpr int TunnelRoom = 41;
 constexpr int LitTunnelRoom = 40;
 constexpr FuseBoard::Slots SolvedSlots{3, 5, 0, 2, 1, 4, 6, 0};
+constexpr Vec2 SlotPoints[FuseBoard::NumSlots] = {
+    {0.45052, 0.17492}, {0.67682, 0.17492}, {0.2013, 0.48496}, {0.65365, 0.43961},
+    {0.40469, 0.70245}, {0.56328, 0.57149}, {0.74453, 0.70245},
+};
 
 FuseBoard::Counting PresentWithReplacement() { return {true, true, true, true, true, true, true, false}; }
 
@@ -83,6 +87,7 @@ class FuseBoxPuzzleTest : public PuzzleSceneTest {
   Vec2 FusePoint(int Fuse) const {
     return Current()->GetComponentByName("Fuse_" + std::to_string(Fuse) + "_Button")->GetComponentPosition();
   }
+  Vec2 SlotPoint(int Slot) const { return Current()->GetXYForLeadingTop(SlotPoints[Slot] + Vec2{0.0005, -0.001}); }
   void DragFuseTo(int Fuse, int OtherFuse) {
     Drag(FusePoint(Fuse), FusePoint(OtherFuse), 6);
     StepSeconds(1.5);
@@ -207,8 +212,7 @@ TEST_F(FuseBoxPuzzleTest, ADropOnTheBlownFusesSlotGoesBackAndADropOnTheFreeSlotM
   EXPECT_EQ(Box->FusePositions[7], 0);
   Box->DragFuse("Fuse_7_Button", "start", {});
   Box->DragFuse("Fuse_7_Button", "end", {});
-  const Vec2 FreeSlot = Current()->GetXYForLeadingTop({0.45052 + 0.0005, 0.17492 - 0.001});
-  Drag(FusePoint(2), FreeSlot, 6);
+  Drag(FusePoint(2), SlotPoint(0), 6);
   StepSeconds(1.5);
   EXPECT_EQ(Box->FusePositions[2], 0);
   EXPECT_EQ(Box->FusePositions[1], 2) << "nothing swapped";
@@ -227,6 +231,134 @@ TEST_F(FuseBoxPuzzleTest, OnlyTheBackArrowSavesTheArrangement) {
   Icons().TapOnBackArrow("");
   EXPECT_EQ(PuzzleValueOnDisk("s45_fuse1"), Variant(6));
   EXPECT_EQ(PuzzleValueOnDisk("s45_fuse6"), Variant(2));
+}
+
+// What the player does with the box, by input: the blown fuse lifted out and let go over a slot,
+// a fuse dropped on a slot, the box left by the back arrow and entered again from the tunnel, the
+// replacement dropped from the inventory, the home icon, the game closed.
+struct FuseAction {
+  enum Kind { LiftBlownFuse, MoveFuse, BackAndReturn, PlaceReplacement, GoHome, CloseGame } What;
+  int Fuse = -1;
+  int Slot = -1;
+};
+FuseAction LiftBlownFuseOver(int Slot) { return {FuseAction::LiftBlownFuse, FuseBoard::BlownFuse, Slot}; }
+FuseAction MoveFuse(int Fuse, int Slot) { return {FuseAction::MoveFuse, Fuse, Slot}; }
+constexpr FuseAction BackAndReturn{FuseAction::BackAndReturn};
+constexpr FuseAction PlaceReplacement{FuseAction::PlaceReplacement};
+constexpr FuseAction GoHome{FuseAction::GoHome};
+constexpr FuseAction CloseGame{FuseAction::CloseGame};
+
+class FuseBoxVisitsTest : public FuseBoxPuzzleTest {
+ protected:
+  static constexpr Vector4QVL TunnelExitBox{0.40, 1.0 / 0.60, 0.40, 1.0 / 0.60};
+
+  void SetUp() override {
+    FuseBoxPuzzleTest::SetUp();
+    AddIconBarPictures();
+    // The inventory lays out its slots only with its pictures.
+    for (const char* Picture :
+         {"Inventory/inventory_back.png", "Inventory/ItemBackground.png", "Items/item_fuse.png"}) {
+      AddPicture(std::string("Assets/UI/InGame/") + Picture, 64, 64);
+    }
+  }
+
+  // The blackout with the blown fuse in and the replacement in the inventory; the tunnel leads
+  // back to the box.
+  Scene45* EnterWithTheReplacementInHand() {
+    Scene45* Box = Enter({{"1_PowerOn", "no"},
+                          {"1_Fusebox", "unlocked"},
+                          {"1_FirstFuse", "placed"},
+                          {"1_Fuse", "yes"},
+                          {"NumberOfItems", 1},
+                          {"Item0", "item_fuse"}});
+    RegisterLocation(TunnelRoom, 0, [](scene_tests::FixtureLocation& Tunnel) {
+      Tunnel.AddExit("TunnelToFuseBox", TunnelExitBox, 45);
+    });
+    return Box;
+  }
+
+  void Play(const FuseAction& Action) {
+    switch (Action.What) {
+      case FuseAction::LiftBlownFuse: {
+        // Out of its slot first, so that a fuse let go over its own slot has moved.
+        const Vec2 From = FusePoint(Action.Fuse);
+        Press(From);
+        Move(From + Vec2{0.0, 200.0});
+        Move(SlotPoint(Action.Slot));
+        Release(SlotPoint(Action.Slot));
+        break;
+      }
+      case FuseAction::MoveFuse:
+        Drag(FusePoint(Action.Fuse), SlotPoint(Action.Slot), 6);
+        break;
+      case FuseAction::BackAndReturn:
+        Tap(IconCentre("BackButton"));
+        StepSeconds(2.0);
+        ASSERT_EQ(CurrentSceneNum(), TunnelRoom);
+        Tap(CentreOf(TunnelExitBox));
+        break;
+      case FuseAction::PlaceReplacement: {
+        const Vec2 Slot = Inventory().GetComponentByName("ItemButton_0")->GetComponentPosition();
+        Drag(Slot, CentreOfComponent("PlaceFuseButton"), 6);
+        break;
+      }
+      case FuseAction::GoHome:
+        Tap(IconCentre("HomeIcon"));
+        StopLevel();
+        return;
+      case FuseAction::CloseGame:
+        StopLevel();
+        return;
+    }
+    StepSeconds(2.0);
+  }
+};
+
+// Only the back arrow saves the arrangement, while placing the replacement is kept at once. The
+// next visit has the arrangement of the last back-arrow exit with the replacement in the slot it
+// leaves free: seven fuses in seven slots, whatever order the player did things in.
+TEST_F(FuseBoxVisitsTest, TheNextVisitHasTheArrangementOfTheLastBackArrowExitAndTheReplacementInItsFreeSlot) {
+  struct Case {
+    const char* What;
+    std::vector<FuseAction> Actions;
+    FuseBoard::Slots Expected;
+  };
+  const Case Cases[] = {
+      {"a fuse into the blown fuse's slot, out, placed, home",
+       {LiftBlownFuseOver(4), MoveFuse(2, 0), BackAndReturn, PlaceReplacement, GoHome},
+       {1, 2, 0, 4, 3, 5, 6, 0}},
+      {"the blown fuse let go over its own slot, the game closed",
+       {LiftBlownFuseOver(0), MoveFuse(2, 0), BackAndReturn, PlaceReplacement, CloseGame},
+       {1, 2, 0, 4, 3, 5, 6, 0}},
+      {"moves after the exit, before and after placing, are not saved",
+       {LiftBlownFuseOver(4), MoveFuse(2, 0), BackAndReturn, MoveFuse(1, 1), PlaceReplacement, MoveFuse(3, 2), GoHome},
+       {1, 2, 0, 4, 3, 5, 6, 0}},
+      {"placed before any back-arrow exit",
+       {LiftBlownFuseOver(4), MoveFuse(2, 0), PlaceReplacement, GoHome},
+       FuseBoard::StartSlots},
+      {"an exit after placing keeps the replacement's own slot",
+       {LiftBlownFuseOver(4), MoveFuse(2, 0), BackAndReturn, PlaceReplacement, MoveFuse(0, 3), BackAndReturn,
+        MoveFuse(5, 6), GoHome},
+       {3, 2, 0, 4, 1, 5, 6, 0}},
+  };
+  for (const Case& Each : Cases) {
+    ASSERT_NE(EnterWithTheReplacementInHand(), nullptr) << Each.What;
+    for (const FuseAction& Action : Each.Actions) {
+      Play(Action);
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(ReadMainFromDisk("1_Fuse"), Variant("placed")) << Each.What;
+
+    StartInGameLevel();
+    StepSeconds(SceneManager::FirstLoadLockTime);
+    auto* Box = dynamic_cast<Scene45*>(Current());
+    ASSERT_NE(Box, nullptr) << Each.What;
+    EXPECT_EQ(Box->FusePositions, Each.Expected) << Each.What;
+    EXPECT_EQ(CountLog("share slot"), 0u) << Each.What;
+    EXPECT_EQ(FusePoint(FuseBoard::ReplacementFuse), SlotPoint(Each.Expected[FuseBoard::ReplacementFuse]))
+        << Each.What;
+    StopLevel();
+  }
 }
 
 TEST_F(FuseBoxPuzzleTest, ReenteringTheSolvedBoxRunsThePowerOnQuietlyAndLeadsBackToTheLitTunnel) {
