@@ -122,7 +122,7 @@ void AnimationManager::OnComponentRemoved(Ref<BaseComponent> Component) {
   for (const char* Key : {PositionKey, RotationKey, ScaleKey}) ClearAnimationFlags(*Removed, Key);
   for (RunningTween& Tween : Stopped) {
     Tween.Handle.Stop();
-    if (Tween.bCounted) DecrementAnimationCounter();
+    if (Tween.bCounted && !*Tween.bReplaced) DecrementAnimationCounter();
   }
 }
 
@@ -140,6 +140,7 @@ void AnimationManager::ClearAnimationFlags(BaseComponent& Component, const std::
 }
 
 void AnimationManager::ReleaseTween(const RunningTween& Tween) {
+  if (*Tween.bReplaced) return;
   if (BaseComponent* Component = Tween.Component.Get()) ClearAnimationFlags(*Component, Tween.Key);
   if (Tween.bCounted) DecrementAnimationCounter();
 }
@@ -148,16 +149,17 @@ void AnimationManager::StartComponentTween(Ref<Base2D> Screen, BaseComponent& Co
                                            TweenValue From, TweenValue To, double Duration, TweenCurve Transition,
                                            TweenEase Easing,
                                            std::function<void(BaseComponent&, const TweenValue&)> Apply) {
-  std::vector<RunningTween> Replaced;
-  std::erase_if(RunningTweens, [&](const RunningTween& Tween) {
-    if (Tween.Component != &Component || Tween.Key != Key) return false;
-    Replaced.push_back(Tween);
-    return true;
+  const auto Running = std::find_if(RunningTweens.begin(), RunningTweens.end(), [&](const RunningTween& Tween) {
+    return Tween.Component == &Component && Tween.Key == Key && !*Tween.bReplaced;
   });
-  for (RunningTween& Tween : Replaced) Tween.Handle.Stop();
+  if (Running != RunningTweens.end()) {
+    *Running->bReplaced = true;
+    // Given back before the new tween counts: a resize waiting on this tween alone runs now, and
+    // skips the component, whose flags stay set.
+    if (Running->bCounted) DecrementAnimationCounter();
+  }
 
-  const uint64_t Serial = NextSerial++;
-  const Ref<BaseComponent> ComponentRef(&Component);
+  RunningTween Started{NextSerial++, Ref<BaseComponent>(&Component), Key, {}, Component.bShouldChangeAnimationCounter};
   platform::TweenSpec Spec;
   Spec.Target = &Component;
   Spec.Key = Key;
@@ -166,23 +168,18 @@ void AnimationManager::StartComponentTween(Ref<Base2D> Screen, BaseComponent& Co
   Spec.Duration = Duration;
   Spec.Curve = Transition;
   Spec.Ease = Easing;
-  Spec.Apply = [ComponentRef, Apply = std::move(Apply)](const TweenValue& Value) {
+  Spec.Apply = [ComponentRef = Started.Component, bReplaced = Started.bReplaced,
+                Apply = std::move(Apply)](const TweenValue& Value) {
+    if (*bReplaced) return;
     if (BaseComponent* Animated = ComponentRef.Get()) Apply(*Animated, Value);
   };
   Spec.Receiver = this;
-  Spec.OnComplete = [this, Serial, Screen](platform::Object*, const std::string&) {
+  Spec.OnComplete = [this, Serial = Started.Serial, Screen](platform::Object*, const std::string&) {
     OnComponentTweenComplete(Serial, Screen);
   };
-  RunningTween Started{Serial, ComponentRef, Key, GetTree()->Tweens().Start(std::move(Spec)),
-                       Component.bShouldChangeAnimationCounter};
+  Started.Handle = GetTree()->Tweens().Start(std::move(Spec));
   RunningTweens.push_back(Started);
-
-  // Raise before giving back the replaced tween's count, so that the count does not touch zero
-  // (which would run a waiting resize) while the component is still animated.
   if (Started.bCounted) IncrementAnimationCounter();
-  for (const RunningTween& Tween : Replaced) {
-    if (Tween.bCounted) DecrementAnimationCounter();
-  }
 }
 
 void AnimationManager::OnComponentTweenComplete(uint64_t Serial, const Ref<Base2D>& Screen) {
@@ -192,8 +189,12 @@ void AnimationManager::OnComponentTweenComplete(uint64_t Serial, const Ref<Base2
   const RunningTween Finished = *Found;
   RunningTweens.erase(Found);
   if (Base2D* Receiver = Screen.Get()) {
-    // The screen clears the flags and lowers the count.
-    Receiver->OnTweenComplete(Finished.Component.Get(), Finished.Key);
+    if (*Finished.bReplaced) {
+      Receiver->OnReplacedTweenComplete(Finished.Component.Get(), Finished.Key);
+    } else {
+      // The screen clears the flags and lowers the count.
+      Receiver->OnTweenComplete(Finished.Component.Get(), Finished.Key);
+    }
     return;
   }
   Log::Line("WARNING: The screen of an animation is gone; its " + Finished.Key + " completion is dropped");

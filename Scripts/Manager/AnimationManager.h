@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@ class ScreenManager;
 // The manager also keeps the count of running counted tweens (components whose
 // bShouldChangeAnimationCounter is set): while it is above zero the screen manager defers window
 // resizes. The count always equals the number of such tweens that still run: a new tween of a
-// kind replaces the one running on the component (which then never reports), and tweens that
-// can no longer report (their component or screen freed, or stopped from outside) give their
-// count back by themselves.
+// kind replaces the one running on the component, whose count is given back before the new one
+// is counted (so a resize waiting on that tween alone runs at the restart), and tweens that can
+// no longer report (their component or screen freed, or stopped from outside) give their count
+// back by themselves. A replaced tween no longer moves the component but still reports its end,
+// at the time it would have ended, through the screen's OnReplacedTweenComplete, which leaves
+// the flags and the count of the tween now running alone.
 //
 // Positions are pixels, angles degrees, scales pairs of factors. The two flags of each starter
 // say whether the component itself and whether its tethered followers are animated.
@@ -108,6 +112,9 @@ class AnimationManager : public SpawnableManager {
     std::string Key;
     platform::TweenHandle Handle;
     bool bCounted = false;
+    // Set when a newer tween of its kind took the component over: this one writes nothing more
+    // and has given its count back; only its completion is still due. Shared with its steps.
+    std::shared_ptr<bool> bReplaced = std::make_shared<bool>(false);
   };
 
   // Starts one tween of a component's property, replacing the running one of the same key.
@@ -117,7 +124,8 @@ class AnimationManager : public SpawnableManager {
                            std::function<void(BaseComponent&, const platform::TweenValue&)> Apply);
   void OnComponentTweenComplete(uint64_t Serial, const platform::Ref<Base2D>& Screen);
   // Takes a tween out of the running list and gives its count back, clearing the flags of its
-  // kind on a live component as the screen's completion would.
+  // kind on a live component as the screen's completion would. A replaced tween has nothing left
+  // to give back.
   void ReleaseTween(const RunningTween& Tween);
   static void ClearAnimationFlags(BaseComponent& Component, const std::string& Key);
   void PositionTween(platform::Ref<Base2D> Screen, BaseComponent& Component, platform::Vec2 Target,

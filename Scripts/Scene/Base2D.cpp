@@ -246,6 +246,7 @@ void Base2D::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
     Log::Line("ERROR: Obj is null in OnTweenComplete (" + Key + ") of " + GetName());
     return;
   }
+  if (bIsReplacedTweenCompletion) return;
   if (Key == ":position") {
     Component->bDisableInteraction = false;
     Component->bIsAnimatingPosition = false;
@@ -264,6 +265,12 @@ void Base2D::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   } else {
     Log::Line("ERROR: AnimationManagerRef == null in OnTweenComplete (" + Key + ") of " + GetName());
   }
+}
+
+void Base2D::OnReplacedTweenComplete(platform::Object* Obj, const std::string& Key) {
+  const bool bOuter = std::exchange(bIsReplacedTweenCompletion, true);
+  OnTweenComplete(Obj, Key);
+  bIsReplacedTweenCompletion = bOuter;
 }
 
 bool Base2D::QueryItemRectButtonHit(Vec2 ItemPosition) {

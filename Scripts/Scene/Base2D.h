@@ -73,6 +73,14 @@ class Base2D : public platform::Node2D {
   // component's animation flags and lower the animation count, ":volume_db" stops the player;
   // other keys (":modulate") are for the subclasses.
   virtual void OnTweenComplete(platform::Object* Obj, const std::string& Key);
+  // The end of a tween that a newer one of its kind replaced on the component, at the time it
+  // would have ended. It arrives through OnTweenComplete with its own key, so a screen that
+  // counts the ends of what it started still counts it; the base leaves the flags and the count
+  // alone, as they are the running tween's.
+  void OnReplacedTweenComplete(platform::Object* Obj, const std::string& Key);
+  // True while such an end is being delivered, for a screen whose reaction belongs to the
+  // tween that now moves the component.
+  bool IsReplacedTweenCompletion() const { return bIsReplacedTweenCompletion; }
   // Offers a dropped item at a pixel point to the item targets, newest first; the first whose
   // box holds the point strictly inside gets the drop. True when one did.
   virtual bool QueryItemRectButtonHit(platform::Vec2 ItemPosition);
@@ -192,4 +200,6 @@ class Base2D : public platform::Node2D {
                                   std::string_view Operation);
   // Stores the player of a loop that started.
   AudioComponent* KeepLoopingSound(const std::string& SoundName, bool bShouldLoop, AudioComponent* Player);
+
+  bool bIsReplacedTweenCompletion = false;
 };

@@ -464,6 +464,9 @@ void Scene24::OnTweenComplete(platform::Object* Obj, const std::string& Key) {
   PuzzleScreenFrame::OnTweenComplete(Obj, Key);
   if (Obj == nullptr) return;
   if (Key == RotationKey) {
+    // Each needle trembles on from the end of the turn that moves it: a turn it replaced would
+    // start a second trembling beside the first.
+    if (IsReplacedTweenCompletion()) return;
     if (room::IsComponent(*this, Obj, PowerNeedle)) {
       if (bPowerIsOn) TurnNeedle(PowerNeedle, NeedleRaised + platform::Random::Global().Real(-NeedleTremble, NeedleTremble), TrembleTime);
     } else if (room::IsComponent(*this, Obj, CircuitNeedle)) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -329,29 +330,138 @@ TEST_F(AnimationManagerTest, AResizeWaitsForTheLastCountedTweenAndRunsOnce) {
   EXPECT_FALSE(Screens->IsAnimatingComponents());
 }
 
-TEST_F(AnimationManagerTest, ANewMoveReplacesTheRunningOneWithoutLettingAWaitingResizeRun) {
+TEST_F(AnimationManagerTest, ARestartRunsAWaitingResizeAndTheReplacedMoveStillReportsAtItsOwnEnd) {
   BaseComponent* Mover = MakeComponent("Mover", {0, 0});
   Animations->MoveNodeToXY(Screen, Mover, {600, 0}, 1.0);
   StepSeconds(0.5);
   platform::Window::SetSize({1600, 900});
   EXPECT_TRUE(Screens->NeedsToResizeScreen());
 
+  // The resize waited on this move alone, so it runs as the move is restarted.
   Animations->MoveNodeToXY(Screen, Mover, {0, 300}, 1.0);
-  EXPECT_EQ(Resizes, 0);
+  EXPECT_EQ(Resizes, 1);
+  EXPECT_FALSE(Screens->NeedsToResizeScreen());
+  EXPECT_EQ(Animations->NumAnimatingItems, 1);
+  EXPECT_TRUE(Screens->IsAnimatingComponents());
+
+  // The replaced move no longer pulls the component, and reports when it would have ended,
+  // leaving the running move's flags and count alone.
+  StepSeconds(0.4);
+  EXPECT_TRUE(Screen->Completions.empty());
+  StepSeconds(0.1);
+  EXPECT_EQ(Screen->Completions, (std::vector<std::string>{"Mover:position"}));
+  ExpectPoint(Mover->GetPosition(), {150, 150});
+  EXPECT_TRUE(Mover->bIsPositionAnimating);
+  EXPECT_TRUE(Mover->bIsAnimatingPosition);
+  EXPECT_TRUE(Mover->bDidInitiatePositionAnimation);
+  EXPECT_TRUE(Mover->bDisableInteraction);
   EXPECT_EQ(Animations->NumAnimatingItems, 1);
 
-  // The replaced move neither pulls the component nor reports its end.
-  StepSeconds(0.6);
-  EXPECT_TRUE(Screen->Completions.empty());
-  EXPECT_EQ(Resizes, 0);
-  ExpectPoint(Mover->GetPosition(), {120, 180});
-  EXPECT_TRUE(Mover->bIsPositionAnimating);
-
-  StepSeconds(0.4);
+  StepSeconds(0.5);
   ExpectPoint(Mover->GetPosition(), {0, 300});
-  EXPECT_EQ(Screen->Completions, (std::vector<std::string>{"Mover:position"}));
-  EXPECT_EQ(Resizes, 1);
+  EXPECT_EQ(Screen->Completions, (std::vector<std::string>{"Mover:position", "Mover:position"}));
+  EXPECT_FALSE(Mover->bIsPositionAnimating);
+  EXPECT_FALSE(Mover->bDisableInteraction);
   EXPECT_EQ(Animations->NumAnimatingItems, 0);
+  EXPECT_EQ(Resizes, 1);
+}
+
+TEST_F(AnimationManagerTest, AReplacedTurnEndingAfterItsSuccessorLeavesTheNextTurnsFlagsAndCountAlone) {
+  BaseComponent* Turned = MakeComponent("Turned");
+  Animations->RotateNode(Screen, Turned, 90, 1.0);
+  StepSeconds(0.2);
+  Animations->RotateNode(Screen, Turned, 45, 0.3);
+  StepSeconds(0.3);
+  EXPECT_EQ(Screen->Completions, (std::vector<std::string>{"Turned:rotation"}));
+  EXPECT_EQ(Animations->NumAnimatingItems, 0);
+
+  // A third turn starts once the second has ended, while the first would still run.
+  StepSeconds(0.1);
+  Animations->RotateNode(Screen, Turned, 0, 1.0);
+  platform::Window::SetSize({1600, 900});
+  StepSeconds(0.4);
+  EXPECT_EQ(Screen->Completions.size(), 2u);
+  EXPECT_TRUE(Turned->bIsRotationAnimating);
+  EXPECT_EQ(Animations->NumAnimatingItems, 1);
+  EXPECT_EQ(Resizes, 0);
+
+  StepSeconds(0.6);
+  EXPECT_EQ(Screen->Completions.size(), 3u);
+  EXPECT_NEAR(Turned->GetComponentRotation(false), 0, 1e-6);
+  EXPECT_FALSE(Turned->bIsRotationAnimating);
+  EXPECT_EQ(Animations->NumAnimatingItems, 0);
+  EXPECT_EQ(Resizes, 1);
+}
+
+TEST_F(AnimationManagerTest, AScreenWaitingForTheEndsOfItsMovesCountsARestartedOneTwice) {
+  // A screen that sequences by counting: it waits for as many ends as it started moves.
+  class CountingScreen : public RecordingScreen {
+   public:
+    void OnTweenComplete(platform::Object* Obj, const std::string& Key) override {
+      RecordingScreen::OnTweenComplete(Obj, Key);
+      if (Key == ":position" && MovesUnderWay > 0 && --MovesUnderWay == 0) ++Sequences;
+    }
+    int MovesUnderWay = 0;
+    int Sequences = 0;
+  };
+  auto* Counting = Level->RootSceneNode->MakeChild<CountingScreen>();
+  BaseComponent* First = MakeComponent("First", {0, 0}, Counting);
+  BaseComponent* Second = MakeComponent("Second", {0, 0}, Counting);
+  const auto Move = [&](BaseComponent* Piece, Vec2 Target, double Duration) {
+    ++Counting->MovesUnderWay;
+    Animations->MoveNodeToXY(Counting, Piece, Target, Duration);
+  };
+  Move(First, {100, 0}, 0.5);
+  Move(Second, {0, 100}, 0.8);
+  StepSeconds(0.2);
+  Move(First, {200, 0}, 0.2);
+
+  StepSeconds(0.7);
+  EXPECT_EQ(Counting->MovesUnderWay, 0);
+  EXPECT_EQ(Counting->Sequences, 1);
+  EXPECT_EQ(Counting->Completions,
+            (std::vector<std::string>{"First:position", "First:position", "Second:position"}));
+  ExpectPoint(First->GetPosition(), {200, 0});
+  EXPECT_EQ(Animations->NumAnimatingItems, 0);
+  EXPECT_FALSE(Screens->IsAnimatingComponents());
+}
+
+TEST_F(AnimationManagerTest, AReplacedTweenThatCanNoLongerReportGivesNoCountBack) {
+  struct Case {
+    const char* Name;
+    std::function<void(BaseComponent*)> Silence;
+  };
+  const Case Cases[] = {
+      {"removed by its screen", [this](BaseComponent* Moved) {
+         Animations->OnComponentRemoved(Moved);
+         Moved->QueueFree();
+       }},
+      {"freed", [](BaseComponent* Moved) { Moved->QueueFree(); }},
+      {"stopped from outside", [this](BaseComponent* Moved) { Tree().Tweens().StopAll(Moved, ":position"); }},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    BaseComponent* Staying = MakeComponent("Staying");
+    BaseComponent* Moved = MakeComponent("Moved");
+    const Ref<BaseComponent> MovedRef(Moved);
+    Animations->MoveNodeToXY(Screen, Staying, {100, 0}, 2.0);
+    Animations->MoveNodeToXY(Screen, Moved, {100, 0}, 1.0);
+    Animations->MoveNodeToXY(Screen, Moved, {0, 100}, 1.0);
+    platform::Window::SetSize({1600, 900});
+    EXPECT_EQ(Animations->NumAnimatingItems, 2);
+
+    Each.Silence(Moved);
+    StepSeconds(1.5);
+    EXPECT_EQ(Animations->NumAnimatingItems, 1);
+    EXPECT_EQ(Resizes, 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(Animations->NumAnimatingItems, 0);
+    EXPECT_EQ(Resizes, 1);
+    Screen->RemoveChild(Staying);
+    if (MovedRef) Screen->RemoveChild(MovedRef.Get());
+    platform::Window::SetSize({1920, 1080});
+    Resizes = 0;
+  }
 }
 
 TEST_F(AnimationManagerTest, UncountedComponentsMoveWhileAResizeRunsAtOnce) {
