@@ -67,11 +67,6 @@ double PolygonDragComponent::GetPointerAngle(Vec2 Pointer) const {
   return std::atan2(Offset.y, Offset.x);
 }
 
-void PolygonDragComponent::LockInteraction() {
-  PolygonComponent::LockInteraction();
-  if (bIsDragging) bIsDragHeld = true;
-}
-
 void PolygonDragComponent::OnShapeInput(InputEvent& Event) {
   if (IsInteractionLocked()) return;
   if (!bIsDragging) {
@@ -85,11 +80,11 @@ void PolygonDragComponent::OnShapeInput(InputEvent& Event) {
 
 void PolygonDragComponent::Input(InputEvent& Event) {
   if (!bIsDragging || !Event.HasPosition() || DragMotion::PointerOf(Event) != DraggingPointer) return;
-  // A disable is seen only here: it holds the drag as a lock does.
-  if (IsInteractionLocked()) bIsDragHeld = true;
   if (CheckIfEventWasReleased(Event)) {
     EndDrag(Event, true);
-  } else if (CheckIfEventWasDragged(Event) && !bIsDragHeld) {
+  } else if (CheckIfEventWasDragged(Event) && !IsInteractionLocked()) {
+    // Motions under a lock are dropped, so the first one after it is measured from the last one
+    // the drag saw.
     MoveDrag(Event);
   }
 }
@@ -142,7 +137,6 @@ void PolygonDragComponent::MoveDrag(const InputEvent& Event) {
 
 void PolygonDragComponent::EndDrag(InputEvent& Event, bool bResetOvershoot) {
   bIsDragging = false;
-  bIsDragHeld = false;
   Event.bHandled = true;
   const DragPayload Payload = bUseAsRotation ? DragPayload::FromAngle(0.0) : DragPayload::FromMovement({});
   if (!InvokeHandler(*this, FunctionRefSave, ComponentID, std::string(DragEvent::End), Payload)) return;

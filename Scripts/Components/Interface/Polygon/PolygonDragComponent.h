@@ -13,8 +13,8 @@
 // In rotation mode the drag turns the component about its position and reports the change of
 // angle in radians instead.
 //
-// As for drag rectangles, a lock that comes during a drag holds it and its release still
-// reports "end"; only the pointer that started the drag moves or ends it.
+// As for drag rectangles, a lock that comes during a drag drops its motions while it lasts and
+// its release still reports "end"; only the pointer that started the drag moves or ends it.
 class PolygonDragComponent : public PolygonComponent {
  public:
   static constexpr const char* NodePrefix = "PolygonDrag_";
@@ -28,8 +28,6 @@ class PolygonDragComponent : public PolygonComponent {
   void SetupRectBounds(const Vector4QVL& Constraints);
   void UpdateBounds();
   void SetAsRotatingComponent();
-  // Also holds a drag under way.
-  void LockInteraction() override;
 
   DragHandler FunctionRefSave;
   bool bShouldBringToFront = true;
@@ -64,6 +62,4 @@ class PolygonDragComponent : public PolygonComponent {
   platform::Vec2 PreviousComponentPosition;
   // DragMotion::PointerOf the press that started the drag.
   int DraggingPointer = DragMotion::MousePointer;
-  // A lock came during the drag: it only waits for its release.
-  bool bIsDragHeld = false;
 };

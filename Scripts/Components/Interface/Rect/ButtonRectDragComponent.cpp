@@ -43,15 +43,9 @@ void ButtonRectDragComponent::ResizeComponent(bool bShouldUpdatePosition, bool b
   UpdateBounds();
 }
 
-void ButtonRectDragComponent::LockInteraction() {
-  ButtonRectComponent::LockInteraction();
-  if (IsDragging()) bIsDragHeld = true;
-}
-
 void ButtonRectDragComponent::ResetAllDragData() {
   for (FingerSlot& Slot : FingerSlots) Slot = FingerSlot();
   NumDraggingFingers = 0;
-  bIsDragHeld = false;
 }
 
 bool ButtonRectDragComponent::IsTouchOnTouchScreen(const InputEvent& Event) const {
@@ -76,7 +70,7 @@ void ButtonRectDragComponent::Input(InputEvent& Event) {
 
   const FingerSlot& Finger = FingerSlots[Slot];
   if (!Finger.bIsDragging) {
-    if (!bIsDragHeld && CheckIfEventWasPressed(Event) && GetComponentDimension().IsPointInside(Event.Position)) {
+    if (CheckIfEventWasPressed(Event) && GetComponentDimension().IsPointInside(Event.Position)) {
       StartDrag(Event, Slot);
     }
     return;
@@ -85,7 +79,7 @@ void ButtonRectDragComponent::Input(InputEvent& Event) {
   if (bIsOwnPointer && CheckIfEventWasReleased(Event)) {
     EndDrag(Event, Slot);
   } else if (CheckIfEventWasDragged(Event)) {
-    if (bIsOwnPointer && !bIsDragHeld) MoveDrag(Event, Slot);
+    if (bIsOwnPointer) MoveDrag(Event, Slot);
   } else if (bIsOwnPointer || !Event.IsRelease()) {
     // A key, another button, a second press: swallowed. Another pointer's release is left for
     // whatever that pointer pressed.
@@ -94,11 +88,9 @@ void ButtonRectDragComponent::Input(InputEvent& Event) {
 }
 
 void ButtonRectDragComponent::InputWhileLocked(InputEvent& Event) {
-  // Idle, the component is deaf to everything, as any locked component.
-  if (!IsDragging()) return;
-  // A disable is seen only here: it holds the drag as a lock does.
-  bIsDragHeld = true;
-  if (!CheckIfEventWasReleased(Event)) return;
+  // Idle, the component is deaf to everything, as any locked component. Dragging, it drops the
+  // motions, so the first one after the lock is measured from the last one it saw.
+  if (!IsDragging() || !CheckIfEventWasReleased(Event)) return;
   for (int Slot = 0; Slot < MaxDraggingFingers; ++Slot) {
     if (FingerSlots[Slot].bIsDragging && FingerSlots[Slot].Pointer == DragMotion::PointerOf(Event)) {
       EndDrag(Event, Slot);
@@ -197,5 +189,4 @@ void ButtonRectDragComponent::EndDrag(InputEvent& Event, int Slot) {
   if (!InvokeHandler(*this, FunctionRefSave, ComponentID, std::string(DragEvent::End), Payload)) return;
   FingerSlots[Slot].bIsDragging = false;
   OvershotAmount = {};
-  if (!IsDragging()) bIsDragHeld = false;
 }

@@ -11,10 +11,11 @@
 // photo. A press strictly inside starts a drag; motions report "moved" with the movement, held
 // inside the bounds; the release reports "end". With multitouch, two fingers drag and pinch.
 //
-// A drag always finishes: a lock or disable that comes while it runs holds it (no more "moved",
-// nothing moves, no new finger starts, also once the lock has gone), and the release of each of
-// its fingers still reports "end", so a handler lands or restores what it lifted. Only the
-// pointer that started a finger's drag moves or ends it.
+// A drag always finishes: a lock or disable that comes while it runs drops its motions while it
+// lasts, and the release of each of its fingers still reports "end", so a handler lands or
+// restores what it lifted. Once the lock has gone the same pointer's motions move the drag again,
+// measured from the last motion it saw. Only the pointer that started a finger's drag moves or
+// ends it.
 class ButtonRectDragComponent : public ButtonRectComponent {
  public:
   static constexpr int MaxDraggingFingers = 2;
@@ -30,8 +31,6 @@ class ButtonRectDragComponent : public ButtonRectComponent {
   void UpdateBounds();
   // Lays the rectangle out, then converts the bounds again.
   void ResizeComponent(bool bShouldUpdatePosition = true, bool bShouldUpdateScale = true) override;
-  // Also holds a drag under way.
-  void LockInteraction() override;
   // Forgets both finger slots without telling the handler.
   void ResetAllDragData();
   bool IsDragging() const { return FingerSlots[0].bIsDragging || FingerSlots[1].bIsDragging; }
@@ -75,8 +74,6 @@ class ButtonRectDragComponent : public ButtonRectComponent {
   bool IsTouchOnTouchScreen(const platform::InputEvent& Event) const;
 
   FingerSlot FingerSlots[MaxDraggingFingers];
-  // A lock came during the drag: it only waits for its releases.
-  bool bIsDragHeld = false;
   platform::Vec2 PreviousPointerPosition;
   platform::Vec2 PreviousComponentPosition;
   double PinchHalfDistance = 0.0;

@@ -216,6 +216,29 @@ TEST_F(CircuitPuzzleTest, OnHardDifficultyAClosedCircuitCanBeOpenedAgainAndLeavi
   EXPECT_EQ(PuzzleValueOnDisk("s24_piece4"), Variant(2));
 }
 
+TEST_F(CircuitPuzzleTest, ATurnThatReplacesAnotherLeavesEachNeedleOneTrembling) {
+  // Nothing else moves on a board left alone, so the tweens running are the needles' turns.
+  constexpr size_t OneTurnPerNeedle = 2;
+  // Entering closed, needle 2's trembling replaces its swing up at once.
+  Scene24* Circuit = Enter(Scene24::SolvedStops, {{"Difficulty", 1}, {"1_ElectronicDoorPuzzle", "solved"}});
+  ASSERT_NE(Circuit, nullptr);
+  StepSeconds(1.0);
+  EXPECT_EQ(Tree().Tweens().RunningCount(), OneTurnPerNeedle);
+
+  // Piece 4 off its stop and back before needle 2 is down: the swing up replaces the swing down.
+  const double OneStop = RailLength(4) / Scene24::StopCounts[3];
+  Circuit->DragPiece("button_4", DragEvent::Start, {});
+  Circuit->DragPiece("button_4", DragEvent::Moved, {-OneStop, 0.0});
+  EXPECT_FALSE(Circuit->bPuzzleIsComplete);
+  StepSeconds(0.2);
+  Circuit->DragPiece("button_4", DragEvent::Moved, {OneStop, 0.0});
+  Circuit->DragPiece("button_4", DragEvent::End, {});
+  EXPECT_TRUE(Circuit->bPuzzleIsComplete);
+  StepSeconds(3.0);
+  EXPECT_GT(platform::RadToDeg(Current()->GetComponentByName("ticker2")->GetRotation()), 60.0);
+  EXPECT_EQ(Tree().Tweens().RunningCount(), OneTurnPerNeedle);
+}
+
 TEST_F(CircuitPuzzleTest, WithThePowerOffTheBoardStaysDarkAndNeverCloses) {
   Scene24* Circuit = Enter(Scene24::SolvedStops, {{"1_PowerOn", "no"}});
   ASSERT_NE(Circuit, nullptr);
@@ -321,6 +344,26 @@ TEST_F(CircuitPuzzleTest, APieceHeldThroughAHintRestsOnAStopOnceLetGo) {
     Release(CirclePoint(5));
     StopLevel();
   }
+}
+
+TEST_F(CircuitPuzzleTest, APieceHeldThroughTheHintsFlightFollowsTheFingerAgainOnceItHasLanded) {
+  Scene24* Circuit = Enter();
+  ASSERT_NE(Circuit, nullptr);
+  // Held a little off the end of its rail, so that the finger has run past nothing.
+  const Vec2 HeldAt = CirclePoint(1) - Vec2{5.0, 0.0};
+  HoldPieceWhilePressing(CirclePoint(1), HeldAt, IconCentre("HintButton"));
+  StepSeconds(0.2);
+  // Dropped: the flight does not let the finger in.
+  Move(HeldAt + Vec2{20.0, 0.0});
+  StepSeconds(1.5);
+  ASSERT_EQ(Circuit->GetNearestStop(1), Scene24::SolvedStops[0]);
+  // Measured from the last motion the drag saw.
+  Move(HeldAt + Vec2{40.0, 0.0});
+  EXPECT_NEAR(Circuit->PositionOnRails[0], 40.0 / RailLength(1), 1e-3);
+  Release(HeldAt + Vec2{40.0, 0.0});
+  StepSeconds(1.5);
+  EXPECT_EQ(Circuit->PositionOnRails[0], 0.0);
+  EXPECT_EQ(Circuit->WhichPieceIsDragging, -1);
 }
 
 TEST_F(CircuitPuzzleTest, APieceHeldWhileTheHintFliesItLandsOnTheHintsStopAtItsRelease) {

@@ -262,7 +262,7 @@ TEST_F(PolygonButtonTest, OtherButtonOnTheShapeEndsADrag) {
   EXPECT_EQ(DragIDs(), (std::vector<std::string>{"Piece:start", "Piece:end"}));
 }
 
-TEST_F(PolygonButtonTest, ALockDuringADragHoldsItUntilItsReleaseEndsIt) {
+TEST_F(PolygonButtonTest, ALockDuringADragDropsItsMotionsAndItsReleaseStillEndsIt) {
   struct Case {
     const char* Name;
     std::function<void(PolygonDragComponent&, bool)> Apply;
@@ -279,11 +279,14 @@ TEST_F(PolygonButtonTest, ALockDuringADragHoldsItUntilItsReleaseEndsIt) {
     Move({520, 510});
     Each.Apply(*Piece, true);
     Move({540, 510});
+    ExpectVec(Piece->GetComponentPosition(), {510, 500});
+    // Once the lock has gone the drag moves on, measured from the last motion it saw.
     Each.Apply(*Piece, false);
     Move({550, 510});
-    ExpectVec(Piece->GetComponentPosition(), {510, 500});
+    ExpectVec(Piece->GetComponentPosition(), {540, 500});
     Release({550, 510});
-    EXPECT_EQ(DragIDs(), (std::vector<std::string>{"Piece:start", "Piece:moved", "Piece:end"}));
+    EXPECT_EQ(DragIDs(), (std::vector<std::string>{"Piece:start", "Piece:moved", "Piece:moved", "Piece:end"}));
+    ExpectVec(Drags[2].Payload.Movement, {30, 0});
     EXPECT_FALSE(Piece->bIsDragging);
 
     // Under a lock that stays, the release ends the drag just the same.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
 #include "Scripts/Manager/ScreenManager.h"
 #include "tests/Scripts/Components/Interface/ButtonTestFixture.h"
 
@@ -29,6 +30,12 @@ class DragButtonTest : public button_tests::ButtonTest {
     Button->SetDimensionOfRect(Box);
     return Button;
   }
+
+  // A touch finger's index, or the mouse.
+  static constexpr int Mouse = -1;
+  void PointerDown(int Pointer, Vec2 At) { Pointer == Mouse ? MouseDown(At) : Press(At, Pointer); }
+  void PointerMove(int Pointer, Vec2 To) { Pointer == Mouse ? MouseMove(To) : Move(To, Pointer); }
+  void PointerUp(int Pointer, Vec2 At) { Pointer == Mouse ? MouseUp(At) : Release(At, Pointer); }
 
   std::vector<std::string> EventNames() const {
     std::vector<std::string> Names;
@@ -315,23 +322,24 @@ TEST_F(DragButtonTest, OnlyLocksStopADrag) {
   }
 }
 
-TEST_F(DragButtonTest, ALockDuringADragHoldsItUntilItsReleaseEndsIt) {
+TEST_F(DragButtonTest, ALockDuringADragDropsItsMotionsAndItsReleaseStillEndsIt) {
+  const auto LockByScreen = [&](ButtonRectDragComponent&, bool bOn) {
+    bOn ? Screen->DisableInteractionOfComponents() : Screen->EnableInteractionOfComponents();
+  };
+  const auto DisableByMove = [](ButtonRectDragComponent& Piece, bool bOn) { Piece.bDisableInteraction = bOn; };
   struct Case {
     const char* Name;
     std::function<void(ButtonRectDragComponent&, bool)> Apply;
     // The lock is lifted while the finger is still down.
     bool bLiftedBeforeRelease;
+    std::vector<double> MovedX;
   };
   const Case Cases[] = {
-      {"locked by its screen", [&](ButtonRectDragComponent&, bool bOn) {
-         bOn ? Screen->DisableInteractionOfComponents() : Screen->EnableInteractionOfComponents();
-       }, false},
-      {"disabled by a move", [](ButtonRectDragComponent& Piece, bool bOn) { Piece.bDisableInteraction = bOn; }, false},
-      {"locked and unlocked before the release", [&](ButtonRectDragComponent&, bool bOn) {
-         bOn ? Screen->DisableInteractionOfComponents() : Screen->EnableInteractionOfComponents();
-       }, true},
-      {"disabled and enabled before the release",
-       [](ButtonRectDragComponent& Piece, bool bOn) { Piece.bDisableInteraction = bOn; }, true},
+      {"locked by its screen", LockByScreen, false, {10}},
+      {"disabled by a move", DisableByMove, false, {10}},
+      // The motion under the lock is dropped: the next is measured from the last one seen.
+      {"locked and unlocked before the release", LockByScreen, true, {10, 30}},
+      {"disabled and enabled before the release", DisableByMove, true, {10, 30}},
   };
   for (const Case& Each : Cases) {
     SCOPED_TRACE(Each.Name);
@@ -342,26 +350,31 @@ TEST_F(DragButtonTest, ALockDuringADragHoldsItUntilItsReleaseEndsIt) {
     Move({160, 150});
     Each.Apply(*Piece, true);
     Move({180, 150});
+    ExpectVec(Piece->GetComponentPosition(), {110, 100});
     if (Each.bLiftedBeforeRelease) {
       Each.Apply(*Piece, false);
       Move({190, 150});
     }
-    ExpectVec(Piece->GetComponentPosition(), {110, 100});
+    const double Moved = Each.bLiftedBeforeRelease ? 40 : 10;
+    ExpectVec(Piece->GetComponentPosition(), {100 + Moved, 100});
     Spy->Seen.clear();
     Release({190, 150});
     EXPECT_FALSE(Spy->SawKind(InputKind::TouchRelease)) << "the release is the drag's own";
-    ASSERT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "end"}));
+    EXPECT_EQ(MovedX(), Each.MovedX);
+    EXPECT_EQ(Drags.back().Event, "end");
     ExpectVec(Drags.back().Payload.Movement, {0, 0});
     EXPECT_EQ(Piece->NumDraggingFingers, 0);
     EXPECT_EQ(Piece->GetLastEventLocation(), Vec2(190, 150));
 
     // Nothing of the old drag comes back once the lock has gone; a new drag works.
     if (!Each.bLiftedBeforeRelease) Each.Apply(*Piece, false);
+    const size_t Calls = Drags.size();
     MouseMove({200, 200});
     Move({200, 200});
+    EXPECT_EQ(Drags.size(), Calls);
     Drag({150, 150}, {170, 150}, 2);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "end", "start", "moved", "moved", "end"}));
-    ExpectVec(Piece->GetComponentPosition(), {130, 100});
+    EXPECT_EQ(Drags.size(), Calls + 4);
+    ExpectVec(Piece->GetComponentPosition(), {120 + Moved, 100});
     Screen->Components.erase("Piece");
     Screen->RemoveChild(Piece).reset();
   }
@@ -377,21 +390,18 @@ TEST_F(DragButtonTest, ALockedMultitouchDragEndsEachFingerAtItsRelease) {
   Move({350, 250}, 1);
   Release({350, 250}, 1);
   Photo->UnlockInteraction();
+  // The finger left dragging moves the photo again, from where it last saw it.
   Move({150, 250}, 0);
   Release({150, 250}, 0);
-  ASSERT_EQ(Drags.size(), 4u);
+  ASSERT_EQ(Drags.size(), 5u);
   ExpectMultitouch(Drags[2], "end", {0, 0}, {350, 250}, -1.0, 1, 1);
-  ExpectMultitouch(Drags[3], "end", {0, 0}, {150, 250}, -1.0, 0, 0);
+  ExpectMultitouch(Drags[3], "moved", {-50, 0}, {150, 250}, 1.0, 0, 1);
+  ExpectMultitouch(Drags[4], "end", {0, 0}, {150, 250}, -1.0, 0, 0);
   ExpectVec(Photo->ComponentScale, {1.0, 1.0});
-  ExpectVec(Photo->GetComponentPosition(), {100, 100});
+  ExpectVec(Photo->GetComponentPosition(), {50, 100});
 }
 
 TEST_F(DragButtonTest, OnlyTheFingerThatStartedASingleTouchDragMovesOrEndsIt) {
-  // A touch finger's index, or the mouse.
-  constexpr int Mouse = -1;
-  const auto Down = [&](int Pointer, Vec2 At) { Pointer == Mouse ? MouseDown(At) : Press(At, Pointer); };
-  const auto MoveTo = [&](int Pointer, Vec2 To) { Pointer == Mouse ? MouseMove(To) : Move(To, Pointer); };
-  const auto Up = [&](int Pointer, Vec2 At) { Pointer == Mouse ? MouseUp(At) : Release(At, Pointer); };
   struct Case {
     const char* Name;
     int Dragging;
@@ -406,21 +416,59 @@ TEST_F(DragButtonTest, OnlyTheFingerThatStartedASingleTouchDragMovesOrEndsIt) {
     SCOPED_TRACE(Each.Name);
     Drags.clear();
     ButtonRectDragComponent* Piece = MakeDrag("Piece", {100, 100, 200, 200});
-    Down(Each.Dragging, {150, 150});
+    PointerDown(Each.Dragging, {150, 150});
     Spy->Seen.clear();
-    Down(Each.Other, {600, 600});
-    MoveTo(Each.Other, {640, 600});
-    Up(Each.Other, {640, 600});
+    PointerDown(Each.Other, {600, 600});
+    PointerMove(Each.Other, {640, 600});
+    PointerUp(Each.Other, {640, 600});
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"start"}));
     ExpectVec(Piece->GetComponentPosition(), {100, 100});
     EXPECT_EQ(Piece->NumDraggingFingers, 1);
     // The other finger's release is left for whatever it pressed.
     EXPECT_TRUE(Spy->SawKind(InputKind::TouchRelease));
-    MoveTo(Each.Dragging, {170, 150});
-    Up(Each.Dragging, {170, 150});
+    PointerMove(Each.Dragging, {170, 150});
+    PointerUp(Each.Dragging, {170, 150});
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "end"}));
     ExpectVec(Piece->GetComponentPosition(), {120, 100});
     Screen->RemoveChild(Piece).reset();
+  }
+}
+
+TEST_F(DragButtonTest, ADragWhoseReleaseTheWindowLostEndsWhenTheTreeLetsItsPointerGo) {
+  const auto TapWith = [&](int Pointer, Vec2 At) {
+    PointerDown(Pointer, At);
+    PointerUp(Pointer, At);
+  };
+  struct Case {
+    const char* Name;
+    int Dragging;
+    int Tapping;
+  };
+  const Case Cases[] = {
+      {"the second finger's drag, the first finger's tap", 1, 0},
+      {"a finger's drag, the mouse's tap", 0, Mouse},
+      {"the mouse's drag, a finger's tap", Mouse, 0},
+  };
+  auto* Exit = Attach(std::make_unique<ButtonRectTapComponent>(Screen, RecordTaps(), "Exit"));
+  Exit->bDoesUseCustomPlacement = true;
+  Exit->SetDimensionOfRect({400, 100, 600, 200});
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Name);
+    Drags.clear();
+    Taps.clear();
+    // Above the exit, as the inventory is above a location.
+    ButtonRectDragComponent* Item = MakeDrag("Item", {100, 100, 200, 200});
+    PointerDown(Each.Dragging, {150, 150});
+    PointerMove(Each.Dragging, {160, 150});
+    TapWith(Each.Tapping, {500, 150});
+    EXPECT_TRUE(Taps.empty()) << "a held item keeps other taps from firing";
+
+    Tree().ReleaseHeldPointers();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"start", "moved", "end"}));
+    ExpectVec(Item->GetComponentPosition(), {110, 100});
+    TapWith(Each.Tapping, {500, 150});
+    EXPECT_EQ(Taps, (std::vector<std::string>{"Exit"}));
+    Screen->RemoveChild(Item).reset();
   }
 }
 
