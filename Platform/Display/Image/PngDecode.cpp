@@ -2,9 +2,9 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
-#include <vector>
 
 namespace platform::ImageCodec {
 
@@ -22,15 +22,14 @@ uint32_t BigEndian32(std::string_view bytes, size_t at) {
 }
 
 struct MemoryInput {
-  const unsigned char* Data = nullptr;
-  size_t Size = 0;
+  std::string_view Bytes;
   size_t Offset = 0;
 };
 
 void ReadFromMemory(png_structp png, png_bytep out, size_t length) {
   auto* input = static_cast<MemoryInput*>(png_get_io_ptr(png));
-  if (length > input->Size - input->Offset) png_error(png, "truncated file");
-  std::memcpy(out, input->Data + input->Offset, length);
+  if (length > input->Bytes.size() - input->Offset) png_error(png, "truncated file");
+  std::memcpy(out, input->Bytes.data() + input->Offset, length);
   input->Offset += length;
 }
 
@@ -51,16 +50,36 @@ class ReadState {
   png_infop Info = nullptr;
 };
 
-// The fewest inflated bytes the image data can have: a filter byte for each row of its passes (at
-// least one per picture row, interlaced or not) and the bits of every pixel.
-bool CouldInflateFrom(png_uint_32 width, png_uint_32 height, int bitsPerPixel, size_t fileBytes) {
-  const uint64_t pixelBytes = (static_cast<uint64_t>(width) * height * static_cast<uint64_t>(bitsPerPixel) + 7) / 8;
-  return height + pixelBytes <= MaxInflateRatio * static_cast<uint64_t>(fileBytes);
+// The bytes of image data the file holds: the lengths of its IDAT chunks, of a cut last one what
+// is there. Text, profiles and other chunks can be large without a pixel in them.
+uint64_t ImageDataBytes(std::string_view bytes) {
+  uint64_t total = 0;
+  for (size_t at = PngSignature.size(); at + 8 <= bytes.size();) {
+    const uint64_t length = BigEndian32(bytes, at);
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (type == "IEND") break;
+    if (type == "IDAT") total += std::min<uint64_t>(length, bytes.size() - at - 8);
+    at += 12 + length;
+  }
+  return total;
+}
+
+// The inflated bytes the image data must have: each row of each pass at the file's own depth,
+// behind its filter byte.
+uint64_t InflatedBytes(png_uint_32 width, png_uint_32 height, int bitsPerPixel, bool bInterlaced) {
+  const auto rowsOf = [&](uint64_t columns, uint64_t rows) { return rows * (1 + (columns * bitsPerPixel + 7) / 8); };
+  if (!bInterlaced) return rowsOf(width, height);
+  uint64_t total = 0;
+  for (int pass = 0; pass < 7; ++pass) {
+    const uint64_t columns = PNG_PASS_COLS(width, pass);
+    if (columns > 0) total += rowsOf(columns, PNG_PASS_ROWS(height, pass));
+  }
+  return total;
 }
 
 // libpng reports errors by longjmp back to the setjmp here, so every object with a destructor
 // lives in the caller.
-bool ReadInto(ReadState& state, MemoryInput& input, Image& image, std::vector<png_bytep>& rows) {
+bool ReadInto(ReadState& state, MemoryInput& input, Image& image) {
   png_structp png = state.Png;
   png_infop info = state.Info;
   if (setjmp(png_jmpbuf(png))) return false;
@@ -72,7 +91,11 @@ bool ReadInto(ReadState& state, MemoryInput& input, Image& image, std::vector<pn
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
   const int colorType = png_get_color_type(png, info);
-  if (!CouldInflateFrom(width, height, png_get_channels(png, info) * png_get_bit_depth(png, info), input.Size)) {
+  // A header that promises more pixels than its image data could inflate to is refused before
+  // any buffer is made.
+  const bool bInterlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+  const int bitsPerPixel = png_get_channels(png, info) * png_get_bit_depth(png, info);
+  if (InflatedBytes(width, height, bitsPerPixel, bInterlaced) > MaxInflateRatio * ImageDataBytes(input.Bytes)) {
     return false;
   }
   // Palette to colours, grey below 8 bits to 8, a transparent colour to alpha; 16-bit samples keep
@@ -83,18 +106,24 @@ bool ReadInto(ReadState& state, MemoryInput& input, Image& image, std::vector<pn
   if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(png, info, PNG_INFO_tRNS) == 0) {
     png_set_filler(png, 0xff, PNG_FILLER_AFTER);
   }
-  png_set_interlace_handling(png);
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   if (png_get_rowbytes(png, info) != rowBytes) return false;
 
+  // The buffer is only reserved; its rows are taken as the image data reaches them, so data that
+  // fails early (junk meeting the check) costs no more than the rows it gave.
   image.Width = static_cast<int>(width);
   image.Height = static_cast<int>(height);
-  image.Pixels.resize(rowBytes * height);
-  rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = image.Pixels.data() + rowBytes * y;
-  png_read_image(png, rows.data());
-  png_read_end(png, nullptr);
+  image.Pixels.reserve(rowBytes * height);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 y = 0; y < height; ++y) {
+      if (image.Pixels.size() <= rowBytes * y) image.Pixels.resize(rowBytes * (y + 1));
+      png_read_row(png, image.Pixels.data() + rowBytes * y, nullptr);
+    }
+  }
+  // The last row ends the image data; what follows it (the end chunk, a text) is not needed, so a
+  // file cut after its image data decodes.
   return true;
 }
 
@@ -114,14 +143,15 @@ std::optional<Vec2i> PngSize(std::string_view bytes) {
 }
 
 std::optional<Image> DecodePng(std::string_view bytes) {
-  if (!HasPngSignature(bytes)) return std::nullopt;
+  // The header must come first, where PngSize reads it: libpng would skip a chunk it does not
+  // know before it, and the picture would decode to a size PngSize never gave.
+  if (!PngSize(bytes)) return std::nullopt;
   ReadState state;
   if (state.Info == nullptr) return std::nullopt;
-  MemoryInput input{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
+  MemoryInput input{bytes};
   Image image;
-  std::vector<png_bytep> rows;
   try {
-    if (!ReadInto(state, input, image, rows)) return std::nullopt;
+    if (!ReadInto(state, input, image)) return std::nullopt;
   } catch (const std::bad_alloc&) {
     return std::nullopt;  // a picture too large for the memory left is a failed decode, as any other
   }

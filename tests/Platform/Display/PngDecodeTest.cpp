@@ -5,11 +5,14 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Display/Image/Image.h"
+#include "tests/Platform/Display/DisplayTest.h"
 
 namespace display_tests {
 namespace {
@@ -147,6 +150,60 @@ std::string WritePng(const PngLayout& layout, int width, int height) {
   return bytes;
 }
 
+std::string BigEndian32(uint32_t value) {
+  std::string bytes;
+  for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+  return bytes;
+}
+
+// A chunk: its length, type, data and checksum.
+std::string Chunk(std::string_view type, std::string_view data) {
+  std::string chunk = BigEndian32(static_cast<uint32_t>(data.size())) + std::string(type) + std::string(data);
+  const auto* typeAndData = reinterpret_cast<const Bytef*>(chunk.data() + 4);
+  return chunk + BigEndian32(static_cast<uint32_t>(crc32(0, typeAndData, static_cast<uInt>(chunk.size() - 4))));
+}
+
+// A square 1-bit grey picture of the given image data, behind a text chunk of the given size when
+// there is one.
+std::string OneBitGreyPng(uint32_t side, size_t textBytes, const std::string& imageData) {
+  const std::string header = BigEndian32(side) + BigEndian32(side) + std::string("\x01\x00\x00\x00\x00", 5);
+  std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header);
+  if (textBytes > 0) bytes += Chunk("tEXt", std::string("Comment\0", 8) + std::string(textBytes - 8, 'x'));
+  return bytes + Chunk("IDAT", imageData) + Chunk("IEND", "");
+}
+
+// The image data of black rows at 1 bit, as tightly deflated as zlib can: it decodes as far as it
+// goes.
+std::string DeflatedBlackRows(uint32_t width, uint32_t rows) {
+  const std::string raw(static_cast<size_t>(rows) * (1 + (width + 7) / 8), '\0');
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::string deflated(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+            static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
+  deflated.resize(size);
+  return deflated;
+}
+
+// The process's resident memory at its highest since this was made, above what it was then.
+class PeakMemoryGrowth {
+ public:
+  PeakMemoryGrowth() {
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+    StartKb = PeakKb();
+  }
+  long Kb() const { return PeakKb() - StartKb; }
+
+ private:
+  static long PeakKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
+  }
+  long StartKb = 0;
+};
+
 // The pixels SDL_image gives for the same bytes, converted to our layout by SDL.
 std::optional<Image> DecodeThroughSdlImage(const std::string& bytes) {
   SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
@@ -211,15 +268,30 @@ TEST(PngDecodeTest, EveryLayoutDecodesToItsRgbaPixels) {
   }
 }
 
-TEST(PngDecodeTest, DamagedFilesAreRefused) {
-  const PngLayout layout{"interlaced RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, true};
-  const std::string whole = WritePng(layout, 40, 30);
-  ASSERT_TRUE(platform::ImageCodec::DecodeBytes(whole).has_value());
-  // Cut anywhere, down to nothing: inside the header, the image data and the end chunk.
-  for (size_t length = 0; length < whole.size(); ++length) {
-    EXPECT_FALSE(platform::ImageCodec::DecodeBytes(whole.substr(0, length)).has_value()) << length;
+TEST(PngDecodeTest, ACutFileDecodesOnlyWithAllItsImageData) {
+  for (const PngLayout& layout : {PngLayout{"interlaced RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, true},
+                                  PngLayout{"palette 4-bit", PNG_COLOR_TYPE_PALETTE, 4}}) {
+    SCOPED_TRACE(layout.Name);
+    const std::string whole = WritePng(layout, 40, 30);
+    const std::optional<Image> decoded = platform::ImageCodec::DecodeBytes(whole);
+    ASSERT_TRUE(decoded.has_value());
+    // The end chunk (a length, "IEND" and a checksum) follows the image data. Cut before it, down
+    // to nothing: refused; cut inside it, or with none of it left: the pixels are all there.
+    const size_t imageDataEnd = whole.size() - 12;
+    for (size_t length = 0; length < whole.size(); ++length) {
+      const std::optional<Image> cut = platform::ImageCodec::DecodeBytes(whole.substr(0, length));
+      if (length < imageDataEnd) {
+        EXPECT_FALSE(cut.has_value()) << length;
+      } else {
+        ASSERT_TRUE(cut.has_value()) << length;
+        EXPECT_EQ(cut->Pixels, decoded->Pixels) << length;
+      }
+    }
   }
+}
 
+TEST(PngDecodeTest, DamagedFilesAreRefused) {
+  const std::string whole = WritePng({"interlaced RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, 40, 30);
   std::string badChecksum = whole;
   badChecksum[29] ^= 1;  // the header chunk's CRC
   // A small file that claims the largest picture: refused before a buffer of its size is made.
@@ -229,10 +301,40 @@ TEST(PngDecodeTest, DamagedFilesAreRefused) {
   for (int shift = 24, at = 29; shift >= 0; shift -= 8, ++at) hugeClaim[at] = static_cast<char>(crc >> shift);
   std::string tooWide = hugeClaim;
   tooWide[17] = '\x80';  // beyond the largest side
-  for (const std::string& bad : {badChecksum, hugeClaim, tooWide}) {
+  // The header is the first chunk, where the size is read before the decode.
+  const std::string chunkBeforeHeader = std::string(whole).insert(8, Chunk("teSt", "before"));
+  for (const std::string& bad : {badChecksum, hugeClaim, tooWide, chunkBeforeHeader}) {
     EXPECT_FALSE(platform::ImageCodec::DecodeBytes(bad).has_value());
   }
   EXPECT_TRUE(platform::ImageCodec::PngSize(hugeClaim).has_value());
+}
+
+TEST(PngDecodeTest, AClaimTheImageDataCannotBackCostsNoBuffer) {
+  constexpr uint64_t InflatedRows16384 = 16384ull * (1 + 16384 / 8);  // each behind its filter byte
+  const struct {
+    const char* Name;
+    uint32_t Side;
+    std::string Bytes;
+  } claims[] = {
+      // Files large enough for their claims, but with image data for some rows only: the rest is text.
+      {"33 000 bytes of text", 16384, OneBitGreyPng(16384, 33000, DeflatedBlackRows(16384, 8192))},
+      {"130 200 bytes of text", 32768, OneBitGreyPng(32768, 130200, DeflatedBlackRows(32768, 2048))},
+      // Enough image data for the rows deflated as tightly as can be, but it is junk.
+      {"junk image data", 16384, OneBitGreyPng(16384, 0, std::string(InflatedRows16384 / 1032 + 1, '\xde'))},
+  };
+  for (const auto& [name, side, bytes] : claims) {
+    SCOPED_TRACE(name);
+    const PeakMemoryGrowth growth;
+    EXPECT_FALSE(platform::ImageCodec::DecodeBytes(bytes).has_value());
+    // Far below the picture's four bytes a pixel: AddressSanitizer alone marks an eighth of a
+    // buffer reserved for it.
+    EXPECT_LT(growth.Kb(), static_cast<long>(side) * side / 1024) << "a quarter of the picture";
+  }
+  // Real image data that tight is no claim: all black deflates to near the largest ratio.
+  const std::string blackFile = OneBitGreyPng(2048, 0, DeflatedBlackRows(2048, 2048));
+  const std::optional<Image> black = platform::ImageCodec::DecodeBytes(blackFile);
+  ASSERT_TRUE(black.has_value());
+  EXPECT_EQ(black->Pixels, SolidImage(2048, 2048, 0, 0, 0).Pixels);
 }
 
 }  // namespace
