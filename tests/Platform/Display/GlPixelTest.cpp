@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Core/AssetTree.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Material.h"
 #include "Platform/Core/Viewport.h"
@@ -354,6 +355,31 @@ TEST_F(GlPixelTest, AFrameWaitingForADecodeUploadsTheDecodedPicturesMeanwhile) {
   EXPECT_TRUE(PixelNear(RenderWindow(), 10, 10, {250, 10, 10, 255}));
   EXPECT_FALSE(ready->HasPixelsInMemory());
   EXPECT_FALSE(image->GetTexture()->HasPixelsInMemory());
+}
+
+TEST_F(GlPixelTest, AnAwaitedPictureUploadedDuringItsWaitIsNeitherUploadedNorDecodedAgain) {
+  DecoderPool pool(0);
+  WriteAssetPng("Assets/other.png", SolidImage(4, 4, 10, 250, 10));
+  WriteAssetPng("Assets/awaited.png", SolidImage(8, 8, 250, 10, 10));
+  gl::TextureStore store(Gl().GetMaxTextureSize());
+  const auto other = Texture::Load("Assets/other.png");
+  const auto awaited = Texture::Load("Assets/awaited.png");
+  // The other picture is decoded and waits for its upload, which reads its file again.
+  ASSERT_NE(other->GetPixels(), nullptr);
+  other->DropPixelsIfReloadable();
+  // When the awaited decode ends inside the wait is up to the workers; this read stands in for
+  // that moment: the awaited picture is decoded and uploaded then, as the wait's own upload of
+  // it does.
+  std::vector<std::string> reads;
+  AssetTree::SetLookupObserver([&](std::string_view path) {
+    reads.emplace_back(path);
+    if (path == "Assets/other.png") store.TilesOf(*awaited);
+  });
+  const std::vector<gl::Tile> tiles = store.TilesOf(*awaited);
+  AssetTree::SetLookupObserver({});
+  EXPECT_EQ(reads, std::vector<std::string>{"Assets/other.png"});
+  EXPECT_EQ(store.GetUploadCount(), 2);
+  EXPECT_EQ(tiles.size(), 1u);
 }
 
 TEST_F(GlPixelTest, GpuBytesFollowUploadsFreesAndALostContext) {

@@ -113,9 +113,11 @@ void TextureStore::ForgetAll() {
 }
 
 const std::vector<Tile>& TextureStore::TilesOf(const Texture& texture) {
+  // Waits before reading the GPU data: the wait uploads the decoded pictures, this one too when
+  // its decode ends meanwhile.
+  if (!texture.IsDecoded()) UploadDecodedWhileAwaiting(texture);
   auto* data = dynamic_cast<TextureData*>(texture.GetGpuData());
   if (IsUploaded(texture)) return data->Tiles;
-  if (!texture.IsDecoded()) UploadDecodedWhileAwaiting(texture);
   if (data == nullptr || data->Owner.lock() != Current) {
     auto fresh = std::make_unique<TextureData>();
     data = fresh.get();
