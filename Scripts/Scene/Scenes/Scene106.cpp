@@ -15,7 +15,7 @@ void Scene106::Ready() {
       *this, room::Box(0.15, 0.3, 0.85, 0.85),
       [SelfRef = platform::Ref<Scene106>(this)](const std::string&) {
         if (Scene106* Self = SelfRef.Get()) {
-          room::ShowRemark(*Self, "INGAMETEXT_56", 3.5, "The toolbox is locked with a four-digit dial lock.");
+          room::ShowRemark(*Self, "INGAMETEXT_56", 3.5, "The toolbox is locked with an eight-digit dial lock.");
         }
       },
       "Scene106Toolbox");

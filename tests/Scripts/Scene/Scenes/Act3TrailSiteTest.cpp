@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Scripts/Scene/Scenes/Scene99.h"
 #include "tests/Scripts/Scene/Scenes/Act3TrailTest.h"
 
 namespace act3trail_tests {
@@ -91,6 +92,16 @@ TEST_F(Act3TrailSiteTest, TheToolboxLeadsToTheLockWhileClosedAndInsideOnceOpen) 
   SettleTransition();
   EXPECT_EQ(CurrentSceneNum(), 107);
   EXPECT_EQ(CountPlays("sfx_latch_toolboxopen_02"), 1u) << "no click from the site";
+}
+
+// English players read the remark's own sentence, which must count the dials of the lock it
+// leads to.
+TEST_F(Act3TrailSiteTest, TheToolboxRemarkInEnglishCountsTheDialsOfItsLock) {
+  static_assert(Scene99::NumDials == 8, "the remark names the lock's dials in words");
+  StoreInConfig({{"Language", "English"}});
+  EnterFrom(105, 106);
+  TapOn("Scene106Toolbox");
+  EXPECT_NE(Shown().find("eight-digit dial lock"), std::string::npos) << Shown();
 }
 
 TEST_F(Act3TrailSiteTest, TheLockAndTheBoxAnswerADroppedItemAsATap) {
