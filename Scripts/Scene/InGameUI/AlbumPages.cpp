@@ -231,8 +231,8 @@ void AlbumUI::EndCloseUpAtOnce() {
 void AlbumUI::UpdateAlbumOnScreenshot(int NewNumberOfScreenshots) {
   const int OldPage = CurrentPage;
   const int ClosedUp = FocusedPolImageInt;
-  // Photos are taken while the window is closed, and closing does not wait for the album's own
-  // animations: one may still run. Its waiting steps must not act on the rebuilt page, and its
+  // Photos are mostly taken while the window is closed, and closing does not wait for the
+  // album's own animations: one may still run. Its waiting steps must not act on the rebuilt page, and its
   // scale completions may never come, so it ends here.
   const bool bInterrupted = bIsAnimatingAlbum;
   ++SequenceSerial;
@@ -257,5 +257,11 @@ void AlbumUI::UpdateAlbumOnScreenshot(int NewNumberOfScreenshots) {
     if (NewPhoto >= 0 && NewPhoto < MaxPhotos) SetupImages(CurrentPage, 1.0, NewPhoto % PhotosPerPage, PhotosPerPage);
   }
   SetPositionOfCustomComponents();
-  DisableInteractionOfComponents();
+  // The album icon tapped just after the camera's opens the window before the photo is taken.
+  if (bIsWindowOpen) {
+    EnableInteractionOfComponents();
+    SetInteractionOfOpenWindow();
+  } else {
+    DisableInteractionOfComponents();
+  }
 }

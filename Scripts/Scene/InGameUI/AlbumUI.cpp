@@ -337,6 +337,11 @@ void AlbumUI::HandleResize() {
 
 bool AlbumUI::FadeInWindow() {
   if (!BaseInGameUIPopupScene::FadeInWindow()) return false;
+  SetInteractionOfOpenWindow();
+  return true;
+}
+
+void AlbumUI::SetInteractionOfOpenWindow() {
   if (FocusedPolImageInt >= 0) {
     SetEnableStateOfComponents(FocusedPolImageInt, true);
     SetEnableStateOfCloseUpArrows(FocusedPolImageInt);
@@ -347,7 +352,6 @@ bool AlbumUI::FadeInWindow() {
     LockCloseUpControls(true);
     if (ButtonRectDragComponent* Drag = ScreenshotButtonUpClose.Get()) Drag->LockInteraction();
   }
-  return true;
 }
 
 bool AlbumUI::FadeOutWindow() {

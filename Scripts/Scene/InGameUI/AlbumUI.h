@@ -78,7 +78,8 @@ class AlbumUI : public BaseInGameUIPopupScene {
 
   // After the camera stored photo number NewNumberOfScreenshots: the album shows that photo's
   // page (floor((n - 1) / 4), held to 0 to 5), builds it and counts it, also for the camera. A
-  // close-up, or any album animation, ends at once.
+  // close-up, or any album animation, ends at once. A window opened meanwhile takes taps as one
+  // opened now does; a closed one takes none.
   void UpdateAlbumOnScreenshot(int NewNumberOfScreenshots);
   // The album's count and the camera's.
   void SetNumberOfScreenshots(int NewNumberOfScreenshots);
@@ -246,6 +247,9 @@ class AlbumUI : public BaseInGameUIPopupScene {
   void SetZoomButtonFaces(bool bShowZoomOut);
   void ShowCloseUpControls(bool bShow);
   void LockCloseUpControls(bool bLock);
+  // What an opening window unlocks beyond the popup base: the close-up controls of the photo in
+  // close-up, or else the page's photos and arrows, with the close-up controls hidden and locked.
+  void SetInteractionOfOpenWindow();
   // Ends a close-up at once, without animation: focus cleared, controls locked and invisible,
   // cover off, page arrows back.
   void EndCloseUpAtOnce();

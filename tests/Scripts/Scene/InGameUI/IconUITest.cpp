@@ -352,6 +352,22 @@ TEST_F(IconUITest, OpeningDuringThePhotoAnimationGoesOnFromTheMatchingFrame) {
   EXPECT_DOUBLE_EQ(Bar.AlbumImage->GetComponentAlpha(), 0.0);
 }
 
+TEST_F(IconUITest, AnAlbumOpenedBeforeThePhotoIsTakenStillTakesTaps) {
+  StartAt(13, {{"HasCamera", true}, {"HasAlbum", true}});
+  IconUI& Bar = Icons();
+  AlbumUI& Album = *Interface().AlbumUINode;
+  // The album icon a frame after the camera's, while the scene hides its shy parts for the photo.
+  Bar.TapOnCamera("CameraIcon");
+  StepFrames(1);
+  Bar.TapOnAlbum("AlbumButton");
+  StepSeconds(0.5);
+  ASSERT_EQ(Interface().CameraUINode->NumberOfScreenshots, 1);
+  ASSERT_TRUE(Album.bIsWindowOpen);
+  EXPECT_FALSE(Album.BackgroundButton->bLockInteraction) << "the backdrop closes the open album";
+  Album.WindowBackground("WindowBackground");
+  EXPECT_FALSE(Album.bIsWindowOpen);
+}
+
 TEST(IconUIFrames, ThePhotoSheetMapsOntoThePlainSheet) {
   const std::map<int, int> Table{{-3, 1}, {0, 1}, {5, 5}, {19, 19}, {20, 19}, {28, 19},
                                  {29, 14}, {35, 7}, {40, 1}, {41, 1}};
