@@ -6,6 +6,7 @@
 
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/Window.h"
+#include "Platform/Display/Window/System.h"
 
 namespace platform {
 
@@ -110,6 +111,7 @@ void SdlEventPump::Poll(SceneTree& tree) {
   // SDL's size events repeat what SDL assumes, which a window manager may not have granted;
   // the window's real size is asked for instead, once the batch's input is delivered.
   Window::NotifyIfResized();
+  System::ReportEndedLinkOpeners();
 }
 
 Vec2 SdlEventPump::TouchScale(const SDL_Event& event) {

@@ -20,7 +20,8 @@ class SceneTree;
 class SdlEventPump {
  public:
   // Drains SDL's queue: input goes to the tree and a quit request stops it; then a change of the
-  // window's real size reaches the resize listeners, before the frame steps.
+  // window's real size reaches the resize listeners, before the frame steps, and link openers
+  // that have ended are heard.
   void Poll(SceneTree& tree);
 
   // One SDL event as zero or more input events (a wheel step is a press and a release).

@@ -1,8 +1,14 @@
 #include "Platform/Display/Window/System.h"
 
 #include <SDL2/SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/SystemInfo.h"
@@ -18,6 +24,34 @@ std::string& MemoryClipboard() {
 }
 
 bool VideoRuns() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+// The desktop's program that hands a link to the browser or the store application.
+constexpr const char* LinkOpener = "xdg-open";
+
+struct RunningOpener {
+  pid_t Pid;
+  std::string Link;
+};
+
+std::vector<RunningOpener>& RunningOpeners() {
+  static std::vector<RunningOpener> openers;
+  return openers;
+}
+
+void LogLinkFailure(const std::string& link, const std::string& reason) {
+  Log::Line("ERROR: Can't open the link " + link + ": " + reason);
+}
+
+// The game's environment without LD_PRELOAD: an overlay a store preloads into the game breaks the
+// browsers it would reach through the opener.
+std::vector<char*> OpenerEnvironment() {
+  std::vector<char*> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0) variables.push_back(*variable);
+  }
+  variables.push_back(nullptr);
+  return variables;
+}
 
 }  // namespace
 
@@ -59,12 +93,39 @@ bool System::OpenUrl(std::string_view url) {
     Log::Line("ERROR: Refused to open the link \"" + std::string(url.substr(0, 200)) + "\"");
     return false;
   }
-  const std::string link(url);
-  if (SDL_OpenURL(link.c_str()) != 0) {
-    Log::Line("ERROR: Can't open the link " + link + ": " + SDL_GetError());
+  std::string link(url);
+  // The link is the opener's own argument and never passes through a shell.
+  std::string program(LinkOpener);
+  char* const arguments[] = {program.data(), link.data(), nullptr};
+  std::vector<char*> environment = OpenerEnvironment();
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, LinkOpener, nullptr, nullptr, arguments, environment.data());
+  if (error == ENOENT) {
+    LogLinkFailure(link, std::string("no program ") + LinkOpener + " to open it with");
     return false;
   }
+  if (error != 0) {
+    LogLinkFailure(link, std::string(LinkOpener) + " did not start (" + std::strerror(error) + ")");
+    return false;
+  }
+  RunningOpeners().push_back({pid, std::move(link)});
   return true;
+}
+
+void System::ReportEndedLinkOpeners() {
+  std::erase_if(RunningOpeners(), [](const RunningOpener& opener) {
+    int status = 0;
+    const pid_t ended = waitpid(opener.Pid, &status, WNOHANG);
+    if (ended == 0) return false;
+    if (ended < 0) return true;  // collected elsewhere: nothing left to hear
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+      LogLinkFailure(opener.Link, std::string(LinkOpener) + " failed with status " +
+                                      std::to_string(WEXITSTATUS(status)));
+    } else if (WIFSIGNALED(status)) {
+      LogLinkFailure(opener.Link, std::string(LinkOpener) + " was ended by signal " + std::to_string(WTERMSIG(status)));
+    }
+    return true;
+  });
 }
 
 bool System::DetectTouchScreen() {

@@ -55,7 +55,8 @@ std::string GetOtherGameLink(std::string_view DeviceName, std::string_view Store
 std::string GetSocialPageForButton(std::string_view ComponentID);
 
 // Hands the address to the platform's link opener, which passes only web, mail and store links;
-// false (with its log line) when refused or not taken.
+// false (with its log line) when refused or the opener did not start. An opener that fails once
+// started logs its line when the event pump hears of its end.
 bool OpenLink(std::string_view Url);
 
 // Tests see the addresses instead of a browser opening; an empty function restores the platform.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Scripts/Scene/HomeScreen/RequestReviewUI.h"
 #include "Scripts/Scene/HomeScreen/ResetGameUI.h"
 #include "tests/Scripts/Scene/HomeScreen/HomeMenuTest.h"
+#include "tests/Support/ScopedEnv.h"
 
 namespace home_menu_tests {
 namespace {
@@ -211,6 +213,22 @@ TEST_F(HomeMenuMainPageTest, StoreLinksFollowThePlatformAndStore) {
     EXPECT_EQ(Opened[1].rfind(Each.NextChapter, 0), 0u) << Opened[1];
     EXPECT_EQ(Opened[2].rfind(Each.OtherGame, 0), 0u) << Opened[2];
   }
+}
+
+// With the platform's opener and none on the system, the button still answers: one line naming
+// its link and why it did not open.
+TEST_F(HomeMenuMainPageTest, MoreGamesWithoutTheSystemsLinkOpenerLogsItsLink) {
+  FrontEndLinks::SetLinkOpenerForTests({});
+  const std::string NoPrograms = DataFolder() + "/no-programs";
+  std::filesystem::create_directories(NoPrograms);
+  const testing_support::ScopedEnv Path("PATH", NoPrograms.c_str());
+  platform::SystemInfo::Get().PlatformName = "PC";
+  OpenHomeAndWait({.StoreName = "Steam"});
+  Press("MainButtonTapRect3");
+  EXPECT_EQ(CountLog("ERROR: Can't open the link " + FrontEndLinks::GetMoreGamesLink("PC", "Steam") +
+                     ": no program xdg-open"),
+            1u)
+      << LogText();
 }
 
 TEST_F(HomeMenuMainPageTest, TheLogFilePromptIsMadeOnceAndFadesInHalfASecondAfterEachCall) {
