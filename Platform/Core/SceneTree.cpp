@@ -180,6 +180,7 @@ void SceneTree::FlushDeletions() {
 }
 
 void SceneTree::PushInput(InputEvent event) {
+  Held.Note(event);
   std::vector<Ref<Node>> receivers;
   Root->Walk([&](Node& node) {
     if (node.bProcessInput) receivers.emplace_back(&node);
@@ -199,6 +200,11 @@ void SceneTree::PushInput(InputEvent event) {
     }
   }
   CurrentInput = outer;
+}
+
+void SceneTree::ReleaseHeldPointers() {
+  // Each release delivered is noted as any other, which lets its pointer go.
+  for (const InputEvent& release : Held.Releases()) PushInput(release);
 }
 
 void SceneTree::SetInputAsHandled() {

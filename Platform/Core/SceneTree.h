@@ -9,6 +9,7 @@
 
 #include "Platform/Core/CanvasDrawList.h"
 #include "Platform/Core/CanvasItem.h"
+#include "Platform/Core/HeldPointers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Tween.h"
 
@@ -54,6 +55,10 @@ class SceneTree {
   // Delivers an event to the input receivers in the reverse of tree order until one consumes
   // it, then to the pickable shapes under the point, top-most first.
   void PushInput(InputEvent event);
+  // Releases every pointer still down where it was last, through the same delivery, as if each
+  // were lifted there: a window that lost the pointer never sends those releases, and a drag
+  // that waits for its own would hold every other press for good.
+  void ReleaseHeldPointers();
   // Consumes the event being delivered, also from inside a nested call.
   void SetInputAsHandled();
   const InputEvent* GetCurrentInput() const { return CurrentInput; }
@@ -115,6 +120,7 @@ class SceneTree {
   uint64_t FrameCount = 0;
   bool bQuitRequested = false;
   InputEvent* CurrentInput = nullptr;
+  HeldPointers Held;
   TweenEngine TweenSystem;
   std::vector<Ref<Node>> DeletionQueue;
   std::vector<Ref<Timer>> Timers;

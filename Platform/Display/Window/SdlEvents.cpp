@@ -14,6 +14,14 @@ namespace {
 
 constexpr int64_t FreeSlot = -1;
 
+// The window stops hearing the pointer: what is down will never send its release.
+bool LosesPointer(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  const Uint8 change = event.window.event;
+  return change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_HIDDEN ||
+         change == SDL_WINDOWEVENT_MINIMIZED;
+}
+
 int GameButton(Uint8 sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return MouseLeft;
@@ -100,6 +108,12 @@ void SdlEventPump::Poll(SceneTree& tree) {
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) {
       tree.Quit();
+      continue;
+    }
+    if (LosesPointer(event)) {
+      // A finger whose lift never came must not keep its index, or no later touch is the first.
+      Fingers.clear();
+      tree.ReleaseHeldPointers();
       continue;
     }
     int mouseX = 0, mouseY = 0;

@@ -16,7 +16,9 @@ class SceneTree;
 // coordinates are fractions of the window), key presses and the quit request; and it tells the
 // game of each change of the window's real size.
 // Mouse events SDL makes up from touches, and touches it makes up from the mouse, are dropped,
-// so one press never arrives twice.
+// so one press never arrives twice. When the window loses the pointer (focus lost, hidden or
+// minimised), every pointer still down is released where it was last and the fingers start
+// afresh.
 class SdlEventPump {
  public:
   // Drains SDL's queue: input goes to the tree and a quit request stops it; then a change of the

@@ -37,6 +37,24 @@ class Receiver : public Control {
   bool bConsume;
 };
 
+// An input receiver that writes down the releases it sees: "finger 0 at 20,10", "button 1 at 40,40".
+class ReleaseLog : public Control {
+ public:
+  explicit ReleaseLog(std::vector<std::string>& seen) : Control("releases"), Seen(seen) { SetProcessInput(true); }
+
+ protected:
+  void Input(InputEvent& event) override {
+    if (!event.IsRelease()) return;
+    const std::string pointer = event.IsTouch() ? "finger " + std::to_string(event.Finger)
+                                                : "button " + std::to_string(event.Button);
+    Seen.push_back(pointer + " at " + std::to_string(int(event.Position.x)) + "," +
+                   std::to_string(int(event.Position.y)));
+  }
+
+ private:
+  std::vector<std::string>& Seen;
+};
+
 class InputTest : public testing_support::HeadlessTest {
  protected:
   std::vector<std::string> Seen;
@@ -129,6 +147,34 @@ TEST_F(InputTest, ShapeFreeingItselfInItsHandlerIsSafe) {
   Tap({10, 10});
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(Root().GetChildCount(), 0u);
+}
+
+TEST_F(InputTest, HeldPointersAreReleasedWhereTheyWereLastAndOnlyOnce) {
+  Root().MakeChild<ReleaseLog>(Seen);
+  // Held: finger 0, moved on, and the left button, which the mouse carried on with.
+  Press({10, 10}, 0);
+  Move({20, 10}, 0);
+  Send(InputEvent::Mouse(InputKind::MousePress, {30, 30}));
+  Send(InputEvent::Mouse(InputKind::MouseMotion, {40, 45}));
+  // Let go already: finger 3, the right button and a wheel step.
+  Press({50, 50}, 3);
+  Release({55, 55}, 3);
+  Send(InputEvent::Mouse(InputKind::MousePress, {40, 45}, platform::MouseRight));
+  Send(InputEvent::Mouse(InputKind::MouseRelease, {40, 45}, platform::MouseRight));
+  Send(InputEvent::Mouse(InputKind::MousePress, {40, 45}, platform::MouseWheelUp));
+  Send(InputEvent::Mouse(InputKind::MouseRelease, {40, 45}, platform::MouseWheelUp));
+  Seen.clear();
+
+  Tree().ReleaseHeldPointers();
+  EXPECT_EQ(Seen, (std::vector<std::string>{"finger 0 at 20,10", "button 1 at 40,45"}));
+  Seen.clear();
+  Tree().ReleaseHeldPointers();
+  EXPECT_TRUE(Seen.empty()) << "what was let go is not let go again";
+
+  // A pointer pressed anew is held anew.
+  Press({80, 80}, 1);
+  Tree().ReleaseHeldPointers();
+  EXPECT_EQ(Seen, (std::vector<std::string>{"finger 1 at 80,80"}));
 }
 
 TEST_F(InputTest, DrawOrderAcrossParentsComparesGlobalOrderNotIndices) {

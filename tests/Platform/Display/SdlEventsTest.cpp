@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/Core/Window.h"
 #include "Platform/Display/Window/SdlEvents.h"
 #include "Platform/Display/Window/System.h"
@@ -140,6 +143,64 @@ TEST_F(SdlEventsTest, ListenersHearTheWindowsRealSizeOncePerChangeWhateverSdlCla
   SDL_PushEvent(&quit);
   Pump.Poll(Tree());
   EXPECT_TRUE(Tree().IsQuitRequested());
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// What the tree hears, one line an event: "TouchRelease finger 0 at 400,300".
+class InputLog : public Node {
+ public:
+  InputLog() : Node("InputLog") { SetProcessInput(true); }
+  std::vector<std::string> Lines;
+
+ protected:
+  void Input(InputEvent& event) override {
+    static const char* const Kinds[] = {"TouchPress",   "TouchRelease", "TouchDrag", "MousePress",
+                                        "MouseRelease", "MouseMotion",  "KeyPress",  "KeyRelease"};
+    const std::string pointer = event.IsTouch() ? " finger " + std::to_string(event.Finger)
+                                                : " button " + std::to_string(event.Button);
+    Lines.push_back(Kinds[static_cast<int>(event.Kind)] + pointer + " at " + std::to_string(int(event.Position.x)) +
+                    "," + std::to_string(int(event.Position.y)));
+  }
+};
+
+TEST_F(SdlEventsTest, AWindowThatLosesThePointerReleasesWhatIsDownAndTheNextTouchIsTheFirstFinger) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  Window::SetSize({800, 600});
+  auto* log = Root().MakeChild<InputLog>();
+  const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+  const auto windowEvent = [](SDL_WindowEventID change) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change;
+    return event;
+  };
+  for (const SDL_WindowEventID change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+    SCOPED_TRACE(change);
+    log->Lines.clear();
+    push(Finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f));
+    push(Finger(SDL_FINGERMOTION, 9001, 0.5f, 0.5f));
+    push(Finger(SDL_FINGERDOWN, 77, 0.1f, 0.1f));
+    push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40));
+    push(windowEvent(change));
+    push(Finger(SDL_FINGERUP, 9001, 0.5f, 0.5f));  // a lift the window heard after all comes too late
+    push(Finger(SDL_FINGERDOWN, 5, 0.25f, 0.25f));
+    push(Finger(SDL_FINGERUP, 5, 0.25f, 0.25f));
+    Pump.Poll(Tree());
+    EXPECT_EQ(log->Lines, (std::vector<std::string>{
+                              "TouchPress finger 0 at 400,150", "TouchDrag finger 0 at 400,300",
+                              "TouchPress finger 1 at 80,60", "MousePress button 1 at 30,40",
+                              "TouchRelease finger 0 at 400,300", "TouchRelease finger 1 at 80,60",
+                              "MouseRelease button 1 at 30,40", "TouchPress finger 0 at 200,150",
+                              "TouchRelease finger 0 at 200,150"}));
+  }
+
+  // A pointer that only leaves the window is still down: a drag may come back in.
+  log->Lines.clear();
+  push(Finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f));
+  push(windowEvent(SDL_WINDOWEVENT_LEAVE));
+  push(Finger(SDL_FINGERDOWN, 77, 0.1f, 0.1f));
+  Pump.Poll(Tree());
+  EXPECT_EQ(log->Lines, (std::vector<std::string>{"TouchPress finger 0 at 400,150", "TouchPress finger 1 at 80,60"}));
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
