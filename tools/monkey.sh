@@ -2,8 +2,11 @@
 # The monkey run (tests/Monkey/): builds monkey_run in the sanitizer configuration (build-sanitize/,
 # AddressSanitizer + UndefinedBehaviorSanitizer, as tools/test.sh builds it) and plays the game
 # headless through the given number of random events (default 100000) of the given seed (default:
-# a random one): tools/monkey.sh [events] [seed]. A crash, a sanitizer report, a leak or a save
-# file that no longer reads back fails the run; the same two arguments replay it exactly.
+# a random one): tools/monkey.sh [events] [seed]. The events come in rounds of 3000, each from a
+# start state (a new game, a developer preset, an act start of the play-through, the fixture
+# locations), all of them in turn. A crash, a sanitizer report, a leak, a save file that no longer
+# reads back or a state with no way out fails the run; the same two arguments replay it exactly,
+# and the failing round alone replays with the command the run prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 events=${1:-100000}
@@ -11,7 +14,7 @@ seed=${2:-$(( (RANDOM << 30) | (RANDOM << 15) | RANDOM ))}
 build=build-sanitize
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRANGER_SANITIZE=ON >/dev/null
-if ! cmake --build "$build" -j "$(nproc)" --target monkey_run >"$build/monkey-build.log" 2>&1; then
+if ! cmake --build "$build" --target monkey_run >"$build/monkey-build.log" 2>&1; then
   tail -n 40 "$build/monkey-build.log"
   echo "monkey: the build failed (log: $build/monkey-build.log)"
   exit 1

@@ -24,6 +24,9 @@ namespace {
 std::atomic<int64_t> CurrentEvent{-1};
 uint64_t RunSeed = 0;
 int64_t RunEvents = 0;
+int64_t RunRoundEvents = 1;
+// Made before anything can crash; the handler only reads it.
+std::string RunArguments;
 
 // Only write(2) and hand-made number text: this runs inside a signal handler or a dying runtime.
 void Append(char*& Out, const char* End, const char* Text) {
@@ -41,7 +44,7 @@ void AppendNumber(char*& Out, const char* End, uint64_t Value) {
 }
 
 void WriteReport() {
-  char Text[256];
+  char Text[512];
   char* Out = Text;
   const char* End = Text + sizeof(Text);
   Append(Out, End, "\nmonkey: FAILED (seed ");
@@ -55,10 +58,13 @@ void WriteReport() {
     Append(Out, End, ") at event ");
     AppendNumber(Out, End, static_cast<uint64_t>(Event));
   }
-  Append(Out, End, "; replay: monkey_run --seed ");
-  AppendNumber(Out, End, RunSeed);
-  Append(Out, End, " --events ");
-  AppendNumber(Out, End, static_cast<uint64_t>(RunEvents));
+  Append(Out, End, "; replay: monkey_run");
+  Append(Out, End, RunArguments.c_str());
+  if (Event >= 0 && Event < RunEvents) {
+    Append(Out, End, " (its round alone: add --round ");
+    AppendNumber(Out, End, static_cast<uint64_t>(Event / RunRoundEvents));
+    Append(Out, End, ")");
+  }
   Append(Out, End, "\n");
   const ssize_t Ignored = ::write(STDERR_FILENO, Text, static_cast<size_t>(Out - Text));
   (void)Ignored;
@@ -74,9 +80,11 @@ void OnFatalSignal(int Signal) {
 
 }  // namespace
 
-void InstallCrashReport(uint64_t Seed, int64_t Events) {
+void InstallCrashReport(uint64_t Seed, int64_t Events, int64_t RoundEvents, const std::string& ReplayArguments) {
   RunSeed = Seed;
   RunEvents = Events;
+  RunRoundEvents = RoundEvents > 0 ? RoundEvents : 1;
+  RunArguments = ReplayArguments;
 #ifdef MONKEY_SANITIZED
   __sanitizer_set_death_callback(WriteReport);
 #else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What a run that dies names before it ends: its seed and the event under way, so the fault
 // replays with the same command. In sanitizer builds the sanitizers' death callback prints it
@@ -8,7 +9,9 @@
 // handler of the fatal signals does.
 namespace Monkey {
 
-void InstallCrashReport(uint64_t Seed, int64_t Events);
+// ReplayArguments are the run's own (" --seed S --events N ..."); a failure at an event also
+// names its round (the event over RoundEvents), which replays alone.
+void InstallCrashReport(uint64_t Seed, int64_t Events, int64_t RoundEvents, const std::string& ReplayArguments);
 // -1 while the game starts, Events after the last event (the leak check at exit).
 void SetCurrentEvent(int64_t Index);
 

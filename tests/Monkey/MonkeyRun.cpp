@@ -1,11 +1,14 @@
 #include "tests/Monkey/MonkeyRun.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <optional>
+#include <sstream>
 #include <utility>
 
 #include "Platform/Audio/AudioSystem.h"
@@ -19,23 +22,22 @@
 #include "Platform/Display/Render/DrawWalk.h"
 #include "Platform/Display/Render/RecordingCanvas.h"
 #include "Scripts/Components/General/BaseComponent.h"
+#include "Scripts/Components/Interface/Rect/ButtonRectTextureComponent.h"
 #include "Scripts/Level/BaseLevel.h"
 #include "Scripts/Level/LevelNames.h"
 #include "Scripts/Level/Levels.h"
 #include "Scripts/Manager/InGame/InGameUIManager.h"
 #include "Scripts/Manager/InGame/SceneManager.h"
 #include "Scripts/Manager/InventoryManager.h"
-#include "Scripts/Scene/GeneralUI/OverlayUI.h"
-#include "Scripts/Scene/InGameUI/AlbumUI.h"
-#include "Scripts/Scene/InGameUI/CameraUI.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
-#include "Scripts/Scene/InGameUI/HintUI.h"
-#include "Scripts/Scene/InGameUI/InventoryUI.h"
-#include "Scripts/Scene/InGameUI/ObjectiveUI.h"
-#include "Scripts/Scene/InGameUI/PromptPuzzleSkipUI.h"
+#include "Scripts/Scene/InGameUI/IconUI.h"
+#include "Scripts/Scene/HomeScreen/FrontEndLinks.h"
+#include "Scripts/Scene/Scenes/AllSceneScripts.h"
 #include "tests/Monkey/MonkeyAssets.h"
 #include "tests/Monkey/MonkeyCrashReport.h"
 #include "tests/Monkey/MonkeySaveCheck.h"
+#include "tests/Monkey/MonkeyWayOut.h"
+#include "tests/Playthrough/Route/Playthrough.h"
 
 namespace Monkey {
 
@@ -48,7 +50,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double FrameDelta = 1.0 / 60.0;
 constexpr size_t RecentLines = 40;
 // The draw walk costs as much as the rest of a frame; every few events covers it.
 constexpr int64_t DrawEvery = 4;
@@ -81,25 +82,48 @@ constexpr std::array<int, 16> KeyCodes = {27,         13,         32,         8,
                                           'p',        'z',        '1',        0x4000003A, 0x40000045, 0x4000004F,
                                           0x40000050, 0x40000051, 0x40000052, 0x4000010E};
 
-// Event weights in game and in the other levels (the start, home and credits levels).
+// Event weights: in game in the fixture rounds, in the real game, and in the other levels (the
+// start, home and credits levels). The real game gets only what a player can do; the fixture
+// rounds also call the scene manager and the interface directly.
 struct Weight {
-  double InGame;
+  double Fixtures;
+  double Game;
   double Elsewhere;
 };
-constexpr std::array<Weight, 12> Weights = {{
-    {16.0, 30.0},  // TapAnywhere
-    {26.0, 20.0},  // TapHotspot
-    {12.0, 10.0},  // Drag
-    {5.0, 4.0},    // Pinch
-    {7.0, 6.0},    // Mouse
-    {5.0, 5.0},    // Key
-    {3.0, 3.0},    // Resize
-    {2.0, 2.0},    // StrayPointer
-    {5.0, 0.0},    // ItemDrop
-    {6.0, 0.0},    // SceneVisit
-    {8.0, 0.0},    // Interface
-    {0.3, 12.0},   // LevelChange
+constexpr std::array<Weight, 17> Weights = {{
+    {16.0, 8.0, 30.0},  // TapAnywhere
+    {26.0, 6.0, 20.0},  // TapHotspot
+    {12.0, 4.0, 10.0},  // Drag
+    {5.0, 2.0, 4.0},    // Pinch
+    {7.0, 3.0, 6.0},    // Mouse
+    {5.0, 2.0, 5.0},    // Key
+    {3.0, 2.0, 3.0},    // Resize
+    {2.0, 1.0, 2.0},    // StrayPointer
+    {5.0, 12.0, 0.0},   // ItemDrop
+    {6.0, 0.0, 0.0},    // SceneVisit
+    {8.0, 0.0, 0.0},    // Interface
+    {0.3, 0.0, 12.0},   // LevelChange
+    {0.0, 36.0, 0.0},   // TapButton
+    {0.0, 10.0, 0.0},   // PuzzleDrag
+    {0.0, 0.0, 0.0},    // FilmSkip: FilmSkipWeight while a film plays in the real game
+    {0.0, 4.0, 1.0},    // Wait
+    {0.0, 0.6, 0.0},    // HomeIcon
 }};
+// The events by name, for the log of a replay.
+constexpr std::array<const char*, Weights.size()> KindNames = {
+    "tap anywhere", "tap on a component", "drag",          "pinch",        "mouse",      "keys",
+    "resize",       "stray pointer",      "item drop",     "scene visit",  "interface",  "level change",
+    "tap a button", "puzzle drag",        "film skip",     "wait",         "home icon"};
+
+// About one skip attempt in three seconds of film: most films are skipped, some watched through.
+constexpr double FilmSkipWeight = 3.0;
+
+// A check waits this long for a way out before it calls the state a soft-lock.
+constexpr int WayOutFrames = 600;
+// A press whose release the window lost is followed within this many frames by the focus loss.
+constexpr int FocusLossFrames = 120;
+// The process's system time in every round, so that what the game derives from the date replays.
+constexpr int64_t RunUnixTime = 1780000000;
 
 std::string MakeTemporaryFolder() {
   std::string Pattern = (fs::temp_directory_path() / "monkey-XXXXXX").string();
@@ -109,98 +133,219 @@ std::string MakeTemporaryFolder() {
 
 }  // namespace
 
-Run::Run(Options PassedOptions) : Settings(std::move(PassedOptions)), Draws(Settings.Seed) {
-  WorkFolder = MakeTemporaryFolder();
+Run::Run(Options PassedOptions)
+    : Settings(std::move(PassedOptions)),
+      WorkFolder(MakeTemporaryFolder()),
+      Draws(Settings.Seed),
+      Route(WorkFolder + "/route") {
   DataFolder = Settings.DataFolder.empty() ? WorkFolder + "/data" : Settings.DataFolder;
   bKeepData = !Settings.DataFolder.empty();
   std::error_code Ignored;
   fs::create_directories(DataFolder, Ignored);
-
-  // Process-wide state starts afresh, so two runs of one seed in one process are the same run.
-  ::setenv("LC_ALL", "C", 1);
-  platform::Log::SetEchoToStdout(false);
-  platform::Log::SetCapture(true);
-  platform::Log::ClearCaptured();
-  platform::Clock::UseFakeClock(true);
-  platform::UserData::SetRootForTests(DataFolder);
-  platform::AssetTree::SetRootForTests(WorkFolder + "/assets");
-  platform::Random::SeedGlobal(Settings.Seed ^ 0x9E3779B97F4A7C15ULL);
-  platform::SceneTree::ClearLevelsForTests();
-  platform::Translation::ResetForTests();
-  platform::SystemInfo::ResetForTests();
-  platform::SystemInfo::Get().bHasTouchScreen = Chance() < 0.7;
-  platform::Window::SetBackend(nullptr);
-  platform::AudioSystem::SetBackend(nullptr);
   Counts() = SceneCounts();
   Visited.assign(SceneScripts::LastSceneNum + 1, false);
-
-  RegisterAllLevels();
-  Scenes = std::make_unique<RegisteredScenes>();
-  Tree = std::make_unique<platform::SceneTree>();
-  platform::AudioSystem::AttachTo(*Tree);
-  Loop = std::make_unique<platform::FrameLoop>(*Tree);
-  platform::Window::SetSize({1280, 720});
+  RegisterAllSceneScripts();
+  // A link the home screen opens is counted, never handed to the system's browser.
+  FrontEndLinks::SetLinkOpenerForTests([this](std::string_view) {
+    ++Totals.LinksOpened;
+    return true;
+  });
 }
 
 Run::~Run() {
-  Loop.reset();
-  Tree.reset();
-  Scenes.reset();
+  CloseTree();
+  Fixtures.reset();
+  FrontEndLinks::SetLinkOpenerForTests(nullptr);
   platform::AudioSystem::SetBackend(nullptr);
   platform::Window::SetBackend(nullptr);
   platform::SceneTree::ClearLevelsForTests();
   platform::UserData::SetRootForTests("");
+  platform::AssetTree::SetLookupObserver(nullptr);
   platform::AssetTree::SetRootForTests("");
+  platform::Clock::SetUnixTimeForTests(std::nullopt);
   platform::Log::ClearCaptured();
   platform::Log::SetCapture(false);
   platform::Log::SetEchoToStdout(true);
   if (WorkFolder.empty()) return;
   std::error_code Ignored;
-  // The asset tree goes in every case; a data folder kept stays where it is.
+  // The asset tree and the route's saves go in every case; a data folder kept stays where it is.
   if (bKeepData && DataFolder == WorkFolder + "/data") {
     fs::remove_all(WorkFolder + "/assets", Ignored);
+    fs::remove_all(WorkFolder + "/route", Ignored);
   } else {
     fs::remove_all(WorkFolder, Ignored);
   }
 }
 
+int64_t Run::RoundCount() const {
+  if (!Settings.DataFolder.empty()) return 1;
+  return (Settings.Events + Settings.RoundEvents - 1) / Settings.RoundEvents;
+}
+
+std::vector<StartState> Run::RoundOrder() const {
+  if (!Settings.DataFolder.empty()) return {GivenFolderStart()};
+  std::vector<StartState> Order;
+  for (const std::string& Name : Settings.Starts) {
+    if (const StartState* State = FindStartState(Name)) Order.push_back(*State);
+  }
+  if (!Settings.Starts.empty()) return Order;
+  // Every start state once before any comes again, in an order of the seed's.
+  Order = StartStates();
+  platform::Random(Settings.Seed ^ 0x5851F42D4C957F2DULL).Shuffle(Order);
+  return Order;
+}
+
 std::string Run::Play() {
   if (WorkFolder.empty()) return "no temporary folder could be made";
+  for (const std::string& Name : Settings.Starts) {
+    if (FindStartState(Name) == nullptr) return "no start state " + Name;
+  }
   if (!WriteAssetTree(WorkFolder + "/assets")) return "the asset tree could not be written";
-  if (!Tree->SetLevelNow(LevelNames::CompanyLogo)) return "the start level is not registered";
-  if (std::string Problem = DrainLog(); !Problem.empty()) return "at the start: " + Problem;
+  // The real game's interface pictures as the play-through has them, each made when it is first
+  // asked for, and films of ten seconds, long enough to be skipped.
+  ProvideAsset = playthrough::StandInSetup(WorkFolder).OnAssetPath;
 
-  for (int64_t Index = 0; Index < Settings.Events; ++Index) {
+  const std::vector<StartState> Order = RoundOrder();
+  for (int64_t Round = 0; Round < RoundCount(); ++Round) {
+    if (Settings.OnlyRound >= 0 && Round != Settings.OnlyRound) continue;
+    const StartState& State = Order[static_cast<size_t>(Round) % Order.size()];
+    if (std::string Problem = PlayRound(Round, State); !Problem.empty()) {
+      Failed = Round;
+      return "round " + std::to_string(Round) + " (from " + State.Name + "), " + Problem;
+    }
+  }
+  SetCurrentEvent(Settings.Events);
+  Totals.Scenes = Counts();
+  for (const bool bSeen : Visited) Totals.ScenesVisited += bSeen ? 1 : 0;
+  return {};
+}
+
+// Rounds
+
+std::string Run::PlayRound(int64_t Round, const StartState& State) {
+  const int64_t First = Round * Settings.RoundEvents;
+  const int64_t Last = State.Kind == StartKind::GivenFolder ? Settings.Events
+                                                             : std::min(Settings.Events, First + Settings.RoundEvents);
+  // Each round draws from its own seed, so that it replays alone as it played in the run.
+  Draws = platform::Random(Settings.Seed + 0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(Round + 1));
+  FocusDraws = platform::Random(Settings.Seed ^ (0xD1B54A32D192ED03ULL * static_cast<uint64_t>(Round + 1)));
+  FramesUntilFocusLoss = 0;
+  bPlaysFixtures = State.Kind == StartKind::Fixtures || State.Kind == StartKind::GivenFolder;
+  SetCurrentEvent(First);
+  RoundTrace = 0;
+  Mix(static_cast<uint64_t>(Round));
+  for (const char Letter : State.Name) Mix(static_cast<unsigned char>(Letter));
+  if (std::string Problem = StartRound(Round, State); !Problem.empty()) return "at its start: " + Problem;
+  ++Totals.Rounds;
+  const SceneManager* Manager = Level() != nullptr ? Level()->SceneManagerNode.Get() : nullptr;
+  Totals.RoundRecords.push_back({State.Name, Manager != nullptr ? Manager->CurrentScene : -1, 0});
+
+  for (int64_t Index = First; Index < Last; ++Index) {
     SetCurrentEvent(Index);
     const Kind What = PickKind();
     Mix(static_cast<uint64_t>(What));
+    if (Settings.bEchoLog) {
+      const BaseGameScene* Scene = CurrentScene();
+      std::fprintf(stderr, "monkey: event %lld in scene %d: %s\n", static_cast<long long>(Index),
+                   Scene != nullptr ? Scene->SceneNum : -1, KindNames[static_cast<size_t>(What)]);
+    }
     PlayEvent(What);
     Step(FramesBetweenEvents());
     if (Index % DrawEvery == 0) DrawHeadless();
     ++Totals.Events;
     MixState();
     std::string Problem = DrainLog();
-    if (Problem.empty() && (Index + 1) % Settings.CheckEvery == 0) {
-      ++Totals.SaveChecks;
-      const BaseLevel* Current = Level();
-      Problem = CheckSaveFiles(Current != nullptr ? Current->InventoryManagerNode.Get() : nullptr);
-    }
+    if (Problem.empty()) Problem = std::exchange(EventProblem, "");
+    if (Problem.empty() && (Index + 1) % Settings.CheckEvery == 0) Problem = CheckSaves();
+    if (Problem.empty() && (Index + 1) % Settings.WayOutEvery == 0) Problem = CheckWayOut();
     if (!Problem.empty()) return "event " + std::to_string(Index) + ": " + Problem;
   }
 
-  SetCurrentEvent(Settings.Events);
   // What the last events started (fades, delayed level changes) ends before the last check.
   Step(240);
-  if (std::string Problem = DrainLog(); !Problem.empty()) return "after the last event: " + Problem;
+  std::string Problem = DrainLog();
+  if (Problem.empty()) Problem = CheckSaves();
+  Totals.RoundRecords.back().Trace = RoundTrace;
+  return Problem.empty() ? "" : "after its last event: " + Problem;
+}
+
+std::string Run::StartRound(int64_t Round, const StartState& State) {
+  CloseTree();
+  Fixtures.reset();
+  std::string ActFolder;
+  if (State.Kind == StartKind::RouteAct) {
+    std::string Problem;
+    ActFolder = Route.FolderOfAct(State.Act, Problem);
+    if (!Problem.empty()) return Problem;
+  }
+
+  // Process-wide state starts afresh, so that a round plays the same in any run and alone.
+  ::setenv("LC_ALL", "C", 1);
+  platform::Log::SetEchoToStdout(false);
+  platform::Log::SetCapture(true);
+  platform::Log::ClearCaptured();
+  platform::Clock::UseFakeClock(true);
+  platform::Clock::SetUnixTimeForTests(RunUnixTime);
+  platform::UserData::SetRootForTests(DataFolder);
+  platform::AssetTree::SetRootForTests(WorkFolder + "/assets");
+  platform::AssetTree::SetLookupObserver(ProvideAsset);
+  platform::Random::SeedGlobal((Settings.Seed ^ 0x9E3779B97F4A7C15ULL) + static_cast<uint64_t>(Round));
+  platform::SceneTree::ClearLevelsForTests();
+  RegisterAllLevels();
+  platform::Translation::ResetForTests();
+  platform::SystemInfo::ResetForTests();
+  platform::SystemInfo::Get().bHasTouchScreen = Chance() < 0.7;
+  platform::Window::SetBackend(nullptr);
+  platform::AudioSystem::SetBackend(nullptr);
+  platform::Window::SetSize({1280, 720});
+
+  if (std::string Problem = FillDataFolder(State, DataFolder, ActFolder); !Problem.empty()) return Problem;
+  if (std::string Problem = DrainLog(); !Problem.empty()) return "while its save files were written: " + Problem;
+  if (bPlaysFixtures) Fixtures = std::make_unique<RegisteredScenes>();
+  Tree = std::make_unique<platform::SceneTree>();
+  platform::AudioSystem::AttachTo(*Tree);
+  Loop = std::make_unique<platform::FrameLoop>(*Tree);
+  // The fixtures and a given folder begin at the start level; the real game's states continue
+  // into the game, as the home menu's first button does.
+  if (!Tree->SetLevelNow(bPlaysFixtures ? LevelNames::CompanyLogo : LevelNames::InGame)) {
+    return "its first level is not registered";
+  }
+  return DrainLog();
+}
+
+void Run::CloseTree() {
+  Loop.reset();
+  Tree.reset();
+  LastScene = {};
+}
+
+std::string Run::CheckSaves() {
   ++Totals.SaveChecks;
   const BaseLevel* Current = Level();
-  if (std::string Problem = CheckSaveFiles(Current != nullptr ? Current->InventoryManagerNode.Get() : nullptr);
-      !Problem.empty()) {
-    return "after the last event: " + Problem;
+  return CheckSaveFiles(Current != nullptr ? Current->InventoryManagerNode.Get() : nullptr);
+}
+
+std::string Run::CheckWayOut() {
+  if (!IsInGame()) return "";
+  ++Totals.WayOutChecks;
+  for (int Frame = 0;; ++Frame) {
+    // Out of the game is out.
+    if (!IsInGame()) return "";
+    const WayOut Look = FindWayOut(*Level());
+    if (!Look.Found.empty()) {
+      Totals.LongestWayOutWait = std::max(Totals.LongestWayOutWait, Frame * FrameDelta);
+      return "";
+    }
+    if (Frame >= WayOutFrames) {
+      const BaseGameScene* Scene = CurrentScene();
+      std::ostringstream Text;
+      Text << "soft-lock in scene " << (Scene != nullptr ? Scene->SceneNum : -1) << " (seed " << Settings.Seed
+           << "): no way out took taps for " << WayOutFrames * FrameDelta
+           << " s of game time (" << Look.Holding << ")";
+      return Text.str();
+    }
+    Step(1);
   }
-  Totals.Scenes = Counts();
-  for (const bool bSeen : Visited) Totals.ScenesVisited += bSeen ? 1 : 0;
-  return {};
 }
 
 // Frames
@@ -209,7 +354,14 @@ void Run::Step(int Frames) {
   for (int Frame = 0; Frame < Frames; ++Frame) {
     Loop->StepFixed(FrameDelta);
     ++Totals.Frames;
+    if (FramesUntilFocusLoss > 0 && --FramesUntilFocusLoss == 0) LoseFocus();
   }
+}
+
+// Another window takes the focus: the event pump lets go of every pointer still down.
+void Run::LoseFocus() {
+  Mix(998);
+  Tree->ReleaseHeldPointers();
 }
 
 // The draw walk of the renderer over every viewport and the window, into a canvas that keeps
@@ -235,11 +387,18 @@ int Run::FramesBetweenEvents() {
 
 Run::Kind Run::PickKind() {
   const bool bInGame = IsInGame();
+  const bool bFilmPlays = bInGame && !bPlaysFixtures && PlayingFilm() != nullptr;
+  std::array<double, Weights.size()> Chosen{};
   double Total = 0.0;
-  for (const Weight& Each : Weights) Total += bInGame ? Each.InGame : Each.Elsewhere;
-  double Roll = Draws.Real(0.0, Total);
   for (size_t Index = 0; Index < Weights.size(); ++Index) {
-    Roll -= bInGame ? Weights[Index].InGame : Weights[Index].Elsewhere;
+    const Weight& Each = Weights[Index];
+    Chosen[Index] = !bInGame ? Each.Elsewhere : bPlaysFixtures ? Each.Fixtures : Each.Game;
+    if (static_cast<Kind>(Index) == Kind::FilmSkip && bFilmPlays) Chosen[Index] = FilmSkipWeight;
+    Total += Chosen[Index];
+  }
+  double Roll = Draws.Real(0.0, Total);
+  for (size_t Index = 0; Index < Chosen.size(); ++Index) {
+    Roll -= Chosen[Index];
     if (Roll < 0.0) return static_cast<Kind>(Index);
   }
   return Kind::TapAnywhere;
@@ -267,6 +426,11 @@ void Run::PlayEvent(Kind What) {
     case Kind::SceneVisit: VisitScene(); break;
     case Kind::Interface: InterfaceAction(); break;
     case Kind::LevelChange: ChangeLevel(); break;
+    case Kind::TapButton: TapButton(); break;
+    case Kind::PuzzleDrag: DragPuzzlePiece(); break;
+    case Kind::FilmSkip: SkipFilm(); break;
+    case Kind::Wait: Wait(); break;
+    case Kind::HomeIcon: TapHomeIcon(); break;
   }
 }
 
@@ -296,18 +460,26 @@ void Run::TapAt(Vec2 Point, bool bTouch) {
 }
 
 void Run::DragFromTo(Vec2 From, Vec2 To, bool bTouch) {
-  ++Totals.Drags;
   const int Moves = Between(2, 12);
+  std::vector<Vec2> Points{From};
+  for (int Move = 1; Move <= Moves; ++Move) Points.push_back(From + (To - From) * (static_cast<double>(Move) / Moves));
+  DragAlong(Points, bTouch);
+}
+
+void Run::DragAlong(const std::vector<Vec2>& Points, bool bTouch) {
+  ++Totals.Drags;
+  const Vec2 From = Points.front();
   Send(bTouch ? InputEvent::Touch(InputKind::TouchPress, From, 0) : InputEvent::Mouse(InputKind::MousePress, From));
   Vec2 Previous = From;
-  for (int Move = 1; Move <= Moves; ++Move) {
-    const Vec2 Next = From + (To - From) * (static_cast<double>(Move) / Moves);
+  for (size_t Move = 1; Move < Points.size(); ++Move) {
+    const Vec2 Next = Points[Move];
     Send(bTouch ? InputEvent::Touch(InputKind::TouchDrag, Next, 0, Next - Previous)
                 : InputEvent::Mouse(InputKind::MouseMotion, Next, platform::MouseLeft, Next - Previous));
     Previous = Next;
     if (Chance() < 0.7) Step(1);
     Disturb();
   }
+  const Vec2 To = Points.back();
   Send(bTouch ? InputEvent::Touch(InputKind::TouchRelease, To, 0) : InputEvent::Mouse(InputKind::MouseRelease, To));
 }
 
@@ -403,8 +575,7 @@ void Run::ResizeWindow() {
     for (int Count = Between(2, 6); Count > 0; --Count) {
       Size = {Size.x + Between(-40, 40), Size.y + Between(-30, 30)};
       platform::Window::SetSize(Size);
-      Loop->StepFixed(FrameDelta);
-      ++Totals.Frames;
+      Step(1);
     }
   }
 }
@@ -431,8 +602,10 @@ void Run::StrayPointer() {
     Send(InputEvent::Touch(InputKind::TouchPress, Point, 0));
     Send(InputEvent::Touch(InputKind::TouchRelease, Point, 0));
   } else {
-    // A press whose release never comes (the window lost the pointer).
+    // A press whose release never comes: the window loses the focus a little later, whatever
+    // came meanwhile.
     Send(InputEvent::Touch(InputKind::TouchPress, HotspotPoint(true), Between(0, 1)));
+    if (FramesUntilFocusLoss == 0) FramesUntilFocusLoss = 1 + static_cast<int>(FocusDraws.Index(FocusLossFrames));
   }
 }
 
@@ -442,179 +615,16 @@ void Run::Disturb() {
   const double Roll = Chance();
   if (Roll >= 0.05) return;
   Mix(999);
+  // The real game moves on by itself only out of the game: a player starts or continues.
   if (Roll < 0.015) {
     ResizeWindow();
   } else if (Roll < 0.03) {
-    if (IsInGame()) VisitScene();
+    if (IsInGame() && bPlaysFixtures) VisitScene();
   } else if (Roll < 0.045) {
-    if (IsInGame()) InterfaceAction();
-  } else if (Chance() < 0.3) {
+    if (IsInGame() && bPlaysFixtures) InterfaceAction();
+  } else if (Chance() < 0.3 && (bPlaysFixtures || !IsInGame())) {
     ChangeLevel();
   }
-}
-
-// The game's own calls
-
-void Run::DropItem() {
-  BaseLevel* Current = Level();
-  SceneManager* Manager = Current != nullptr ? Current->SceneManagerNode.Get() : nullptr;
-  BaseGameScene* Scene = Manager != nullptr ? Manager->GetCurrentLoadedScene() : nullptr;
-  if (Scene == nullptr) return;
-  // In a puzzle: a piece dragged into its slot.
-  if (const BaseComponent* Slot = Scene->GetComponentByName("Slot")) {
-    std::vector<Vector4QVL> Pieces;
-    for (int Piece = 0; Piece < MonkeyPuzzle::PieceCount; ++Piece) {
-      const BaseComponent* Each = Scene->GetComponentByName("Piece" + std::to_string(Piece));
-      if (Each != nullptr && !Each->bLockInteraction) Pieces.push_back(Each->GetComponentDimension());
-    }
-    if (!Pieces.empty()) {
-      DragFromTo(PointIn(Pieces[static_cast<size_t>(Draws.Index(static_cast<int64_t>(Pieces.size())))]),
-                 PointIn(Slot->GetComponentDimension()), Chance() < 0.6);
-      return;
-    }
-  }
-  const BaseComponent* Target = Scene->GetComponentByName("Target");
-  Vec2 Point = Target != nullptr && Chance() < 0.6 ? PointIn(Target->GetComponentDimension()) : AnyPoint();
-  // Mostly as a player does it: an item dragged out of an inventory slot to the point.
-  std::vector<Vector4QVL> Slots;
-  if (const InventoryUI* Panel =
-          Current->InGameUIManagerNode ? Current->InGameUIManagerNode->InventoryUINode.Get() : nullptr) {
-    for (int Slot = 0; Slot < InventoryUI::InventorySize; ++Slot) {
-      const BaseComponent* Button = Panel->GetComponentByName("ItemButton_" + std::to_string(Slot));
-      if (Button != nullptr && !Button->bLockInteraction && !Button->bDisableInteraction && Button->IsVisibleInTree()) {
-        Slots.push_back(Button->GetComponentDimension());
-      }
-    }
-  }
-  if (!Slots.empty() && Chance() < 0.7) {
-    DragFromTo(PointIn(Slots[static_cast<size_t>(Draws.Index(static_cast<int64_t>(Slots.size())))]), Point,
-               Chance() < 0.6);
-    return;
-  }
-  // The call the inventory makes on a drop.
-  Mix(Scene->QueryItemRectButtonHit(Point) ? 1 : 2);
-}
-
-void Run::VisitScene() {
-  BaseLevel* Current = Level();
-  SceneManager* Manager = Current != nullptr ? Current->SceneManagerNode.Get() : nullptr;
-  if (Manager == nullptr) return;
-  ++Totals.SceneRequests;
-  const std::vector<int> Numbers = SceneNumbers();
-  const int Registered = Numbers[static_cast<size_t>(Draws.Index(static_cast<int64_t>(Numbers.size())))];
-  const double Roll = Chance();
-  if (Roll < 0.7) {
-    // The standard time mostly; a custom one, or none at all, now and then.
-    const double TimeRoll = Chance();
-    const double Time = TimeRoll < 0.05 ? 0.0 : TimeRoll < 0.2 ? Draws.Real(0.0, 2.0) : -1.0;
-    Mix(Manager->TransitionScenes(Registered, Time) ? 3 : 4);
-  } else if (Roll < 0.8) {
-    // Numbers without a script, out of range or not scenes at all are refused.
-    Mix(Manager->TransitionScenes(Between(-3, SceneScripts::LastSceneNum + 4)) ? 3 : 4);
-  } else if (Roll < 0.92) {
-    Manager->GoBackScene();
-  } else if (BaseGameScene* Scene = Manager->GetCurrentLoadedScene()) {
-    // The location's own way out, with its leave hook.
-    Scene->TransitionToScene(Registered);
-  }
-}
-
-void Run::InterfaceAction() {
-  BaseLevel* Current = Level();
-  InGameUIManager* Interface = Current != nullptr ? Current->InGameUIManagerNode.Get() : nullptr;
-  SceneManager* Manager = Current != nullptr ? Current->SceneManagerNode.Get() : nullptr;
-  if (Interface == nullptr || Manager == nullptr) return;
-  ++Totals.InterfaceActions;
-  const std::array<BaseInGameUIPopupScene*, 3> Windows = {
-      Interface->AlbumUINode.Get(), Interface->ObjectiveUINode.Get(), Interface->HintUINode.Get()};
-  const int Action = Between(0, 11);
-  Mix(static_cast<uint64_t>(Action) + 100);
-  switch (Action) {
-    case 0:
-    case 1:
-      if (BaseInGameUIPopupScene* Window = Windows[static_cast<size_t>(Action)]) Window->FadeInWindow();
-      break;
-    case 2:
-      if (HintUI* Hints = Interface->HintUINode.Get()) {
-        Hints->LoadHint("monkey_hint_", Between(1, 4), Chance() < 0.5, Chance() < 0.3);
-      }
-      break;
-    case 3:
-      if (BaseInGameUIPopupScene* Window = Windows[static_cast<size_t>(Draws.Index(3))]) Window->FadeOutWindow();
-      break;
-    case 4:
-      if (CameraUI* Camera = Interface->CameraUINode.Get(); Camera != nullptr && Camera->CanTakeScreenshot()) {
-        Camera->TakeScreenshot();
-      }
-      break;
-    case 5:
-      if (PromptPuzzleSkipUI* Prompt = Interface->PromptPuzzleSkipUINode.Get()) Prompt->FadePrompt(Chance() < 0.7);
-      break;
-    case 6:
-      if (CinematicUI* Cinematics = Interface->CinematicUINode.Get()) {
-        // The last cinematic ends the game and leads to the credits.
-        const int Number = Chance() < 0.1 ? 5 : Between(1, 4);
-        Cinematics->LoadCinematic("cinematic_0" + std::to_string(Number));
-      }
-      break;
-    case 7:
-      if (HintUI* Hints = Interface->HintUINode.Get()) Hints->CallSolvedPuzzleOnSceneReference();
-      break;
-    case 8: Manager->CallSolvePuzzleOnCurrentScene(); break;
-    case 9:
-      if (OverlayUI* Overlay = Interface->OverlayUINode.Get()) Overlay->SetSceneBrightness(Draws.Real(-0.2, 1.2));
-      break;
-    case 10:
-      // The settings menu's values, written at once as the menu does.
-      if (InventoryManager* Store = Current->InventoryManagerNode.Get()) {
-        const double Roll = Chance();
-        if (Roll < 0.4) {
-          Store->SetValueInConfig("SoundVolume", Draws.Real(0.0, 1.0));
-        } else if (Roll < 0.8) {
-          Store->SetValueInConfig("MusicVolume", Draws.Real(0.0, 1.0));
-        } else {
-          Store->SetValueInConfig("ColorBlindMode", Chance() < 0.5);
-        }
-      }
-      break;
-    default:
-      if (BaseGameScene* Scene = Manager->GetCurrentLoadedScene()) Scene->ResetScene();
-      break;
-  }
-}
-
-void Run::ChangeLevel() {
-  BaseLevel* Current = Level();
-  if (Current == nullptr) return;
-  const std::string& Name = Tree->GetLevelName();
-  if (Name == LevelNames::InGame) {
-    ++Totals.LevelChanges;
-    SceneManager* Manager = Current->SceneManagerNode.Get();
-    InGameUIManager* Interface = Current->InGameUIManagerNode.Get();
-    if (Manager != nullptr && Interface != nullptr && Chance() < 0.85) {
-      // The home icon: the location's trace, transitions locked, the cover closes, then home.
-      Manager->ExecuteGoingHome();
-      Manager->LockTransition();
-      Interface->FadeInBlackRect();
-    } else {
-      Tree->ChangeLevel(LevelNames::Home);
-    }
-    return;
-  }
-  // The start level moves on by itself.
-  if (Name != LevelNames::Home && Name != LevelNames::Credits) return;
-  ++Totals.LevelChanges;
-  if (InventoryManager* Store = Current->InventoryManagerNode.Get()) {
-    // The home menu's two ways into the game: continue, or a new game from the starting values.
-    if (Chance() < 0.75) {
-      Store->SetValueInMain("Starting", false);
-    } else {
-      Store->ResetGame();
-    }
-  }
-  // A player may come back on another device: with or without a touch screen.
-  platform::SystemInfo::Get().bHasTouchScreen = Chance() < 0.7;
-  Tree->ChangeLevel(LevelNames::InGame);
 }
 
 // Where things are
@@ -623,10 +633,23 @@ BaseLevel* Run::Level() const { return dynamic_cast<BaseLevel*>(Tree->GetLevel()
 
 bool Run::IsInGame() const { return Tree->GetLevelName() == LevelNames::InGame && Level() != nullptr; }
 
-std::vector<Vector4QVL> Run::Hotspots(bool bLiveOnly) const {
-  std::vector<Vector4QVL> Boxes;
+BaseGameScene* Run::CurrentScene() const {
+  const BaseLevel* Current = Level();
+  const SceneManager* Manager = Current != nullptr ? Current->SceneManagerNode.Get() : nullptr;
+  return Manager != nullptr ? Manager->GetCurrentLoadedScene() : nullptr;
+}
+
+CinematicUI* Run::PlayingFilm() const {
+  const BaseLevel* Current = Level();
+  const InGameUIManager* Interface = Current != nullptr ? Current->InGameUIManagerNode.Get() : nullptr;
+  CinematicUI* Film = Interface != nullptr ? Interface->CinematicUINode.Get() : nullptr;
+  return Film != nullptr && Film->bIsPlayingCinematic ? Film : nullptr;
+}
+
+std::vector<Vector4QVL> Run::Boxes(const ComponentFilter& Wanted) const {
+  std::vector<Vector4QVL> Found;
   platform::Node* Current = Tree->GetLevel();
-  if (Current == nullptr) return Boxes;
+  if (Current == nullptr) return Found;
   const Vec2 Size = platform::Window::GetSize();
   Current->Walk([&](platform::Node& Each) {
     const auto* Screen = dynamic_cast<const Base2D*>(&Each);
@@ -634,16 +657,35 @@ std::vector<Vector4QVL> Run::Hotspots(bool bLiveOnly) const {
     for (const auto& [ID, Entry] : Screen->Components) {
       const BaseComponent* Component = Entry.Get();
       if (Component == nullptr || Component->IsQueuedForDeletion() || !Component->IsVisibleInTree()) continue;
-      if (bLiveOnly && (Component->bLockInteraction || Component->bDisableInteraction)) continue;
+      if (!Wanted(*Screen, *Component)) continue;
       Vector4QVL Box = Component->GetComponentDimension();
       // Only the part on screen can be hit; boxes without area there are skipped.
       Box = Vector4QVL(std::max(Box.X, 0.0), std::max(Box.Y, 0.0), std::min(Box.Z, Size.x), std::min(Box.W, Size.y));
       if (std::isfinite(Box.X + Box.Y + Box.Z + Box.W) && Box.Z - Box.X > 1.0 && Box.W - Box.Y > 1.0) {
-        Boxes.push_back(Box);
+        Found.push_back(Box);
       }
     }
   });
-  return Boxes;
+  return Found;
+}
+
+std::vector<Vector4QVL> Run::Hotspots(bool bLiveOnly) const {
+  return Boxes([bLiveOnly](const Base2D&, const BaseComponent& Component) {
+    return !bLiveOnly || !(Component.bLockInteraction || Component.bDisableInteraction);
+  });
+}
+
+std::vector<Vector4QVL> Run::LiveButtons(bool bTap, bool bDrag) const {
+  const BaseLevel* Current = Level();
+  const InGameUIManager* Interface = Current != nullptr ? Current->InGameUIManagerNode.Get() : nullptr;
+  const IconUI* Icons = Interface != nullptr ? Interface->IconUINode.Get() : nullptr;
+  // The home icon is an event of its own, so that the game is left now and then, not at every
+  // few taps.
+  const BaseComponent* Home = Icons != nullptr ? Icons->HomeButton.Get() : nullptr;
+  return Boxes([=](const Base2D& Screen, const BaseComponent& Component) {
+    const bool bKind = (bTap && IsTapButton(Component)) || (bDrag && IsDragButton(Component));
+    return bKind && &Component != Home && TakesTaps(Screen, Component);
+  });
 }
 
 Vec2 Run::AnyPoint() {
@@ -657,9 +699,8 @@ Vec2 Run::PointIn(const Vector4QVL& Box) {
 }
 
 Vec2 Run::HotspotPoint(bool bLiveOnly) {
-  const std::vector<Vector4QVL> Boxes = Hotspots(bLiveOnly);
-  if (Boxes.empty()) return AnyPoint();
-  return PointIn(Boxes[static_cast<size_t>(Draws.Index(static_cast<int64_t>(Boxes.size())))]);
+  const std::vector<Vector4QVL> Found = Hotspots(bLiveOnly);
+  return Found.empty() ? AnyPoint() : PointIn(AnyOf(Found));
 }
 
 // Log and trace
@@ -682,10 +723,12 @@ std::string Run::DrainLog() {
 void Run::Mix(uint64_t Value) {
   // FNV-1a over the value's bytes.
   constexpr uint64_t Prime = 1099511628211ULL;
-  if (Totals.Trace == 0) Totals.Trace = 14695981039346656037ULL;
-  for (int Byte = 0; Byte < 8; ++Byte) {
-    Totals.Trace ^= (Value >> (8 * Byte)) & 0xFF;
-    Totals.Trace *= Prime;
+  for (uint64_t* Digest : {&Totals.Trace, &RoundTrace}) {
+    if (*Digest == 0) *Digest = 14695981039346656037ULL;
+    for (int Byte = 0; Byte < 8; ++Byte) {
+      *Digest ^= (Value >> (8 * Byte)) & 0xFF;
+      *Digest *= Prime;
+    }
   }
 }
 
