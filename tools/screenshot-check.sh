@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Plays a newcomer's first minute in the real window under Xvfb (no window manager), on the
 # placeholder tree: the home screen, Start, Go, the opening cinematic playing to its end by
-# itself, the first location with its named background picture, and a tap on a hotspot giving
-# its remark. Each step is checked in screenshots of the X screen; where to click comes from the
-# game's own layout at the screen's size (newcomer_check path). Then runs the GL pixel tests and
-# the screenshot test through a real X window on the same server. The screenshots of a failed
-# run are kept in BUILD/screenshot-check/. Usage: tools/screenshot-check.sh [BUILD]
+# itself, the first location with its named background picture, a tap on a hotspot giving its
+# remark, and a tap on the exit to scene 3 where its background outlines it, which shows scene 3.
+# Each step is checked in screenshots of the X screen; where to click comes from the game's own
+# layout at the screen's size (newcomer_check path), but for the exit, which is found by its
+# outline in the screenshot. Then runs the GL pixel tests and the screenshot test through a real
+# X window on the same server. The screenshots of a failed run are kept in BUILD/screenshot-check/.
+# Usage: tools/screenshot-check.sh [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
 cmake -S . -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j "$(nproc)" --target ranger make_placeholder_tree newcomer_check platform_display_tests
+cmake --build "$build" --target ranger make_placeholder_tree newcomer_check platform_display_tests
 tree=$(bash tools/placeholder-tree.sh "$build")
 helper=$build/tools/NewcomerCheck/newcomer_check
 # Not the game's 1280 x 720 window: the game starts full screen, and without a window manager it
@@ -29,7 +31,7 @@ Xvfb "$DISPLAY" -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log
 xvfb=$!
 game=""
 cleanup() {
-  # The game must be gone before its X server goes, or it spins on the lost connection.
+  # The game goes before its X server, so its log ends with this check's own quit.
   if [ -n "$game" ] && kill "$game" 2>/dev/null; then
     for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$game" 2>/dev/null || true
@@ -128,6 +130,29 @@ shot remark
 changed=$("$helper" changed "$work/before-remark.png" "$work/remark.png" "$box_left" "$box_top" "$box_right" "$box_bottom")
 at_least "$changed" 0.1 || fail "the tap on the hotspot showed no remark (changed share $changed of the label)"
 echo "screenshot-check: the hotspot's remark shows: $(value remark)"
+
+# The exit to scene 3 by the outline its placeholder background draws in the exits' colour; the
+# layout only tells it from the room's other exits. Its tap takes a newcomer there.
+read -r to3_left to3_top to3_right to3_bottom <<<"$(value exit-to-3)"
+[ -n "$to3_bottom" ] || fail "the first location has no exit to scene 3"
+# The room's dust drifts over the lines: while specks hide too much of one, another shot is taken
+# (the first is the one before the remark, whose plate lies over the room's top).
+outline=""
+cp "$work/before-remark.png" "$work/exits.png"
+for attempt in $(seq 10); do
+  [ "$attempt" -eq 1 ] || shot exits
+  "$helper" outlines "$work/exits.png" exit >"$work/exits.txt"
+  outline=$(awk -v left="$to3_left" -v top="$to3_top" -v right="$to3_right" -v bottom="$to3_bottom" \
+    '$5 >= left && $5 < right && $6 >= top && $6 < bottom { print $5, $6; exit }' "$work/exits.txt")
+  [ -n "$outline" ] && break
+  sleep 0.3
+done
+[ -n "$outline" ] ||
+  fail "no exit outline shows where scene 1's exit to scene 3 lies (outlines: $(tr '\n' ';' <"$work/exits.txt"))"
+read -r exit_x exit_y <<<"$outline"
+click "$exit_x" "$exit_y"
+wait_for next-location Assets/SceneAssets/InGameScene/Scene3/scene3.png 0.3 10
+echo "screenshot-check: the exit outlined at $exit_x $exit_y led to scene 3"
 kill "$game"
 wait "$game" 2>/dev/null || true
 game=""

@@ -3,7 +3,8 @@
 # file for each picture, sound, song, cinematic and font the game asks for; the game started on it
 # finds them, the play-through's route played on the whole tree finds every picture, sound, video
 # and font it asks for, and a newcomer's first minute plays on it headless: Start, Go, the opening
-# cinematic to its end by itself, the first location, a remark.
+# cinematic to its end by itself, the first location, a remark. The grounds outline the areas
+# that the real art shows by what it draws there.
 set -euo pipefail
 maker=$1
 game=$2
@@ -52,6 +53,16 @@ if grep -rnE '"(sfx|ambience)_[a-z0-9_]*"[[:space:]]*\+' "$scripts"; then
   echo "placeholder-tree: a sound name is put together at run time; write out its names instead" >&2
   exit 1
 fi
+# Scene 1's two exits and scene 14's car, which takes the car keys.
+grounds=$tree/Assets/SceneAssets/InGameScene
+for expected in "Scene1/scene1.png exit 2" "Scene14/scene14.png item 1"; do
+  read -r picture kind count <<<"$expected"
+  found=$("$newcomer" outlines "$grounds/$picture" "$kind" | wc -l)
+  [ "$found" -eq "$count" ] || {
+    echo "placeholder-tree: $picture outlines $found areas of the kind $kind, not $count" >&2
+    exit 1
+  }
+done
 if find "$tree" -name '*.partial' | grep .; then
   echo "placeholder-tree: half-written files were left behind" >&2
   exit 1

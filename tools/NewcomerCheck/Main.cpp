@@ -1,12 +1,17 @@
 // newcomer_check: the helper of tools/screenshot-check.sh, which plays a newcomer's first minute
 // in the real window.
 //   newcomer_check path TREE WIDTH HEIGHT       where to click and what to expect, from the game's own layout
+//                                               ("exit-to-N LEFT TOP RIGHT BOTTOM": an exit of the first
+//                                               location and the scene it shows)
 //   newcomer_check shot FILE.png                the X screen ($DISPLAY) as a PNG
 //   newcomer_check share SHOT.png PICTURE...    the share of the shot showing the fill colour of a picture
 //                                               (.png) or of a clip's first frame (.ogv); of several, the
 //                                               colour where each lies over the ones before it
 //   newcomer_check changed BEFORE.png AFTER.png LEFT TOP RIGHT BOTTOM
 //                                               the share of the box that differs between two shots
+//   newcomer_check outlines PICTURE.png KIND    the boxes the placeholder tree outlines for a kind of
+//                                               area (exit, item or other), one a line: LEFT TOP
+//                                               RIGHT BOTTOM CENTRE-X CENTRE-Y
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +25,7 @@
 #include "Platform/Display/Video/TheoraStream.h"
 #include "tools/NewcomerCheck/NewcomerPath.h"
 #include "tools/NewcomerCheck/ScreenPictures.h"
+#include "tools/PlaceholderTree/HotspotMarks.h"
 
 namespace {
 
@@ -27,14 +33,24 @@ using namespace NewcomerCheck;
 
 // Screens scale and blend pictures: a fill is still within a few steps of its colour.
 constexpr int FillTolerance = 10;
+// Outlines are thin: their core keeps the colour where the screen scales them, their edges blend.
+constexpr int OutlineTolerance = 16;
 // A message plate fading in over a location changes its box by more than this, though it lets the
 // location show through.
 constexpr int ChangeTolerance = 10;
 
 int Usage() {
-  std::fprintf(stderr, "usage: newcomer_check path TREE WIDTH HEIGHT | shot FILE | share SHOT PICTURE... | "
-                       "changed BEFORE AFTER LEFT TOP RIGHT BOTTOM\n");
+  std::fprintf(stderr,
+               "usage: newcomer_check path TREE WIDTH HEIGHT | shot FILE | share SHOT PICTURE... | "
+               "changed BEFORE AFTER LEFT TOP RIGHT BOTTOM | outlines PICTURE exit|item|other\n");
   return 2;
+}
+
+std::optional<Colour> OutlineColourOf(std::string_view Kind) {
+  if (Kind == "exit") return PlaceholderTree::ExitColour;
+  if (Kind == "item") return PlaceholderTree::ItemTargetColour;
+  if (Kind == "other") return PlaceholderTree::OtherColour;
+  return std::nullopt;
 }
 
 int PrintPath(const std::string& Tree, int Width, int Height) {
@@ -52,6 +68,9 @@ int PrintPath(const std::string& Tree, int Width, int Height) {
   std::printf("remark-box %.0f %.0f %.0f %.0f\n", Path->RemarkBox.X, Path->RemarkBox.Y, Path->RemarkBox.Z,
               Path->RemarkBox.W);
   std::printf("remark %s\n", Path->Remark.c_str());
+  for (const NewcomerPath::Exit& Exit : Path->Exits) {
+    std::printf("exit-to-%d %.0f %.0f %.0f %.0f\n", Exit.Scene, Exit.Box.X, Exit.Box.Y, Exit.Box.Z, Exit.Box.W);
+  }
   return 0;
 }
 
@@ -100,6 +119,16 @@ int main(int argc, char** argv) {
     if (!Before || !After) return 1;
     const ScreenBox Box{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
     std::printf("%.3f\n", ShareChanged(*Before, *After, ChangeTolerance, Box));
+    return 0;
+  }
+  if (Command == "outlines" && argc == 4) {
+    const auto Picture = Load(argv[2]);
+    const auto Wanted = OutlineColourOf(argv[3]);
+    if (!Picture || !Wanted) return Picture ? Usage() : 1;
+    for (const ScreenBox& Box : OutlinesOfColour(*Picture, *Wanted, OutlineTolerance)) {
+      std::printf("%d %d %d %d %d %d\n", Box.Left, Box.Top, Box.Right, Box.Bottom, (Box.Left + Box.Right) / 2,
+                  (Box.Top + Box.Bottom) / 2);
+    }
     return 0;
   }
   return Usage();

@@ -144,11 +144,11 @@ std::optional<platform::Vec2> DeclineTutorial(Newcomer& Player, double* SecondsT
   return std::nullopt;
 }
 
-std::vector<std::pair<std::string, platform::Vec2>> TapButtonsOf(const BaseGameScene& Scene) {
-  std::vector<std::pair<std::string, platform::Vec2>> Buttons;
+std::vector<Vector4QVL> TapButtonsOf(const BaseGameScene& Scene) {
+  std::vector<Vector4QVL> Buttons;
   for (const auto& [ID, Component] : Scene.Components) {
     if (const auto* Button = dynamic_cast<const ButtonRectTapComponent*>(Component.Get())) {
-      Buttons.emplace_back(ID, CentreOf(Button->GetComponentDimension()));
+      Buttons.push_back(Button->GetComponentDimension());
     }
   }
   return Buttons;
@@ -168,7 +168,7 @@ std::optional<NewcomerPath> PlayNewcomerPath(const std::string& TreeFolder, int 
   const fs::path Scratch = fs::temp_directory_path() / ("newcomer-path-" + std::to_string(::getpid()));
 
   NewcomerPath Path;
-  std::vector<std::pair<std::string, platform::Vec2>> Candidates;
+  std::vector<Vector4QVL> Candidates;
   {
     Newcomer First((Scratch / "first").string());
     platform::AudioSystem::AttachTo(First.Tree);
@@ -177,28 +177,34 @@ std::optional<NewcomerPath> PlayNewcomerPath(const std::string& TreeFolder, int 
     Candidates = TapButtonsOf(*First.Location());
   }
   // Each hotspot is tried in a game of its own, so that no tap changes what the next one finds.
-  std::optional<NewcomerPath> Found;
-  for (size_t Index = 0; Index < Candidates.size() && !Found; ++Index) {
+  bool bFoundRemark = false;
+  for (size_t Index = 0; Index < Candidates.size(); ++Index) {
     Newcomer Player((Scratch / std::to_string(Index)).string());
     platform::AudioSystem::AttachTo(Player.Tree);
     NewcomerPath Again;
     if (!PlayToFirstLocation(Player, Again)) break;
     DeclineTutorial(Player);
-    Player.Click(Candidates[Index].second);
+    Player.Click(CentreOf(Candidates[Index]));
     Player.Step(RemarkSeconds);
     const BaseGameScene* Shown = Player.Location();
-    if (!Player.Remark().empty() && Shown != nullptr && Shown->SceneNum == Path.FirstLocation) {
-      Path.Hotspot = Candidates[Index].second;
+    if (Shown != nullptr && Shown->SceneNum != Path.FirstLocation) {
+      Path.Exits.push_back({Shown->SceneNum, Candidates[Index]});
+    }
+    if (!bFoundRemark && !Player.Remark().empty() && Shown != nullptr && Shown->SceneNum == Path.FirstLocation) {
+      bFoundRemark = true;
+      Path.Hotspot = CentreOf(Candidates[Index]);
       Path.Remark = Player.Remark();
       Path.RemarkBox = Player.Level()->InGameUIManagerNode->LabelUINode->MainLabelText->GetComponentDimension();
-      Found = Path;
     }
   }
   std::error_code Error;
   fs::remove_all(Scratch, Error);
   platform::UserData::SetRootForTests("");
-  if (!Found) Fail("no hotspot of the first location gives a remark");
-  return Found;
+  if (!bFoundRemark) {
+    Fail("no hotspot of the first location gives a remark");
+    return std::nullopt;
+  }
+  return Path;
 }
 
 }  // namespace NewcomerCheck

@@ -2,14 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Core/Math.h"
 #include "Scripts/Math/Vector4QVL.h"
 
 // What a newcomer does in the first minute, played headless on an asset tree at a window size:
 // where Start and Go are, how long the opening cinematic takes to give way to the first location,
-// and a hotspot there whose tap puts a remark in the message label. The real window shows the
-// same layout at the same size, so the points hold for clicks in it.
+// a hotspot there whose tap puts a remark in the message label, and the exits whose tap shows
+// another scene. The real window shows the same layout at the same size, so the points hold for
+// clicks in it.
 namespace NewcomerCheck {
 
 struct NewcomerPath {
@@ -25,6 +27,11 @@ struct NewcomerPath {
   platform::Vec2 Hotspot;
   std::string Remark;
   Vector4QVL RemarkBox;  // the message label, in window pixels
+  struct Exit {
+    int Scene = 0;   // the scene its tap shows
+    Vector4QVL Box;  // window pixels
+  };
+  std::vector<Exit> Exits;
 };
 
 // Nullopt, with the step that failed on standard error, when a step does not happen.

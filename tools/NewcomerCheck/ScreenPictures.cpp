@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "tools/PlaceholderTree/HotspotMarks.h"
+
 namespace NewcomerCheck {
 
 namespace {
@@ -26,6 +28,48 @@ int ShiftOf(unsigned long Mask) {
 ScreenBox Clamped(const ScreenBox& Box, const platform::Image& Picture) {
   return {std::max(Box.Left, 0), std::max(Box.Top, 0), std::min(Box.Right, Picture.Width),
           std::min(Box.Bottom, Picture.Height)};
+}
+
+// Pixels of another colour a line may lose and still join up: a speck of dust over it.
+constexpr int BridgedGap = 8;
+// The band along each side of a box where that side's line lies, and how much of its length the
+// line must cover.
+constexpr int SideBand = 6;
+constexpr double DrawnSideShare = 0.8;
+constexpr double MostFilledShare = 0.2;
+
+bool IsColour(const platform::Image& Shot, int X, int Y, const Colour& Wanted, int Tolerance) {
+  const uint8_t* Pixel = Shot.PixelAt(X, Y);
+  for (int Channel = 0; Channel < 3; ++Channel) {
+    if (std::abs(Pixel[Channel] - Wanted[static_cast<size_t>(Channel)]) > Tolerance) return false;
+  }
+  return true;
+}
+
+// Whether each side of the pixels' box is drawn along most of its length, and little within.
+bool IsClosedOutline(const std::vector<std::pair<int, int>>& Pixels, const ScreenBox& Box, int LeastSide) {
+  const int Width = Box.Right - Box.Left, Height = Box.Bottom - Box.Top;
+  if (Width < LeastSide || Height < LeastSide) return false;
+  std::vector<bool> Top(Width), Bottom(Width), Left(Height), Right(Height);
+  long Within = 0;
+  for (const auto& [X, Y] : Pixels) {
+    if (Y < Box.Top + SideBand) Top[X - Box.Left] = true;
+    if (Y >= Box.Bottom - SideBand) Bottom[X - Box.Left] = true;
+    if (X < Box.Left + SideBand) Left[Y - Box.Top] = true;
+    if (X >= Box.Right - SideBand) Right[Y - Box.Top] = true;
+    const bool bNearASide =
+        X < Box.Left + SideBand || X >= Box.Right - SideBand || Y < Box.Top + SideBand || Y >= Box.Bottom - SideBand;
+    if (!bNearASide) ++Within;
+  }
+  // A patch filled with the colour is no outline.
+  if (Within >
+      MostFilledShare * static_cast<double>(Width - 2 * SideBand) * static_cast<double>(Height - 2 * SideBand)) {
+    return false;
+  }
+  const auto Drawn = [](const std::vector<bool>& Side) {
+    return std::count(Side.begin(), Side.end(), true) >= DrawnSideShare * static_cast<double>(Side.size());
+  };
+  return Drawn(Top) && Drawn(Bottom) && Drawn(Left) && Drawn(Right);
 }
 
 template <class CountPixel>
@@ -115,13 +159,7 @@ Colour StackedColour(const std::vector<Fill>& Fills) {
 }
 
 double ShareOfColour(const platform::Image& Shot, const Colour& Wanted, int Tolerance, const ScreenBox& Box) {
-  return ShareOf(Clamped(Box, Shot), [&](int X, int Y) {
-    const uint8_t* Pixel = Shot.PixelAt(X, Y);
-    for (int Channel = 0; Channel < 3; ++Channel) {
-      if (std::abs(Pixel[Channel] - Wanted[static_cast<size_t>(Channel)]) > Tolerance) return false;
-    }
-    return true;
-  });
+  return ShareOf(Clamped(Box, Shot), [&](int X, int Y) { return IsColour(Shot, X, Y, Wanted, Tolerance); });
 }
 
 double ShareChanged(const platform::Image& Before, const platform::Image& After, int Tolerance, const ScreenBox& Box) {
@@ -137,5 +175,41 @@ double ShareChanged(const platform::Image& Before, const platform::Image& After,
 }
 
 ScreenBox WholeOf(const platform::Image& Picture) { return {0, 0, Picture.Width, Picture.Height}; }
+
+std::vector<ScreenBox> OutlinesOfColour(const platform::Image& Shot, const Colour& Wanted, int Tolerance) {
+  const int Width = Shot.Width, Height = Shot.Height;
+  std::vector<uint8_t> Left(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+  const auto At = [Width](int X, int Y) {
+    return static_cast<size_t>(Y) * static_cast<size_t>(Width) + static_cast<size_t>(X);
+  };
+  for (int Y = 0; Y < Height; ++Y) {
+    for (int X = 0; X < Width; ++X) Left[At(X, Y)] = IsColour(Shot, X, Y, Wanted, Tolerance) ? 1 : 0;
+  }
+  std::vector<ScreenBox> Outlines;
+  std::vector<std::pair<int, int>> Pixels;
+  for (int StartY = 0; StartY < Height; ++StartY) {
+    for (int StartX = 0; StartX < Width; ++StartX) {
+      if (Left[At(StartX, StartY)] == 0) continue;
+      // Every pixel of the colour joined to this one.
+      Pixels.assign(1, {StartX, StartY});
+      Left[At(StartX, StartY)] = 0;
+      ScreenBox Box{StartX, StartY, StartX + 1, StartY + 1};
+      for (size_t Next = 0; Next < Pixels.size(); ++Next) {
+        const auto [X, Y] = Pixels[Next];
+        Box = {std::min(Box.Left, X), std::min(Box.Top, Y), std::max(Box.Right, X + 1), std::max(Box.Bottom, Y + 1)};
+        for (int NearY = std::max(0, Y - 1 - BridgedGap); NearY <= std::min(Height - 1, Y + 1 + BridgedGap); ++NearY) {
+          for (int NearX = std::max(0, X - 1 - BridgedGap); NearX <= std::min(Width - 1, X + 1 + BridgedGap); ++NearX) {
+            if (Left[At(NearX, NearY)] == 0) continue;
+            Left[At(NearX, NearY)] = 0;
+            Pixels.emplace_back(NearX, NearY);
+          }
+        }
+      }
+      // An outline is larger than a label's letters: an "o" draws a closed ring too.
+      if (IsClosedOutline(Pixels, Box, Height / PlaceholderTree::PictureHeightsPerLabel)) Outlines.push_back(Box);
+    }
+  }
+  return Outlines;
+}
 
 }  // namespace NewcomerCheck

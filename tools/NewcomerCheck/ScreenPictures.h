@@ -15,6 +15,7 @@ using Colour = std::array<uint8_t, 3>;
 
 struct ScreenBox {
   int Left, Top, Right, Bottom;  // Right and Bottom excluded
+  bool operator==(const ScreenBox&) const = default;
 };
 
 // The screen of $DISPLAY, read with XGetImage (libX11 is looked up at run time, as SDL does).
@@ -39,5 +40,11 @@ double ShareOfColour(const platform::Image& Shot, const Colour& Wanted, int Tole
 double ShareChanged(const platform::Image& Before, const platform::Image& After, int Tolerance, const ScreenBox& Box);
 
 ScreenBox WholeOf(const platform::Image& Picture);
+
+// The boxes of the closed outlines drawn in a colour (within Tolerance): runs of the colour that
+// join up, with gaps of a few pixels bridged (a speck of dust over a line), whose box has each of
+// its four sides drawn along most of its length and little drawn within. The letters of the
+// placeholder labels are smaller than any outline found, and a patch of the colour is none.
+std::vector<ScreenBox> OutlinesOfColour(const platform::Image& Shot, const Colour& Wanted, int Tolerance);
 
 }  // namespace NewcomerCheck

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ struct LabelLayout {
 };
 
 inline constexpr std::string_view Ellipsis = "\u2026";
+
+struct PixelBox {
+  int X, Y, Width, Height;
+};
+
+// How far a label's dark shadow lies below and to the right of its letters.
+constexpr int ShadowOffset(int PixelSize) { return std::max(1, PixelSize / 14); }
 
 // A file stem's words: "scene35_lightson_coffee" reads "scene35", "lightson", "coffee".
 std::vector<std::string> WordsOfName(std::string_view Stem);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string_view>
 
 namespace PlaceholderTree {
@@ -15,6 +17,8 @@ constexpr double LongestSide = 2048.0;
 constexpr double MostPixels = 600000.0;
 constexpr int SmallestFrame = 8;
 constexpr double UnseenSide = 256.0;
+// A picture drawn this many windows tall or taller scrolls through the window.
+constexpr double TallShare = 1.5;
 
 // The scene number of a picture in a scene's folder; 0 elsewhere.
 int SceneOfFolder(std::string_view AssetPath) {
@@ -54,6 +58,49 @@ bool IsBackdrop(std::string_view AssetPath) {
   return IsBasePicture(AssetPath) || Lower.find("background") != std::string::npos;
 }
 
+// "Scene6To7", "Scene3to4": an ID that names the scene its tap leads to.
+bool NamesAnotherScene(std::string_view ID) {
+  const auto Digits = [&](size_t From) {
+    size_t End = From;
+    while (End < ID.size() && std::isdigit(static_cast<unsigned char>(ID[End]))) ++End;
+    return End;
+  };
+  if (!ID.starts_with("Scene")) return false;
+  const size_t AfterScene = Digits(5);
+  if (AfterScene == 5 || ID.size() < AfterScene + 2 ||
+      std::tolower(static_cast<unsigned char>(ID[AfterScene])) != 't' || ID[AfterScene + 1] != 'o') {
+    return false;
+  }
+  return Digits(AfterScene + 2) > AfterScene + 2;
+}
+
+bool Holds(const std::map<int, std::set<std::string>>& IDsOfScene, const GroundArea& Area) {
+  const auto Found = IDsOfScene.find(Area.Scene);
+  return Found != IDsOfScene.end() && Found->second.contains(Area.ID);
+}
+
+// What the tour's taps showed; an area no tap reached (interface lay over it) by its ID.
+HotspotKind KindOf(const GroundArea& Area, const TourRecord& Record) {
+  if (Area.bItemTarget) return HotspotKind::ItemTarget;
+  if (Holds(Record.ExitsOfScene, Area)) return HotspotKind::Exit;
+  if (!Holds(Record.ReachedAreas, Area) && NamesAnotherScene(Area.ID)) return HotspotKind::Exit;
+  return HotspotKind::Other;
+}
+
+// Its areas and the pictures over it, the interface's among them, when it is a scene's ground.
+void AddHotspots(PictureOrder& Order, const TourRecord& Record) {
+  if (const auto Areas = Record.GroundAreas.find(Order.AssetPath); Areas != Record.GroundAreas.end()) {
+    for (const GroundArea& Area : Areas->second) {
+      Order.Hotspots.push_back({Area.ID, KindOf(Area, Record), Area.Outline});
+    }
+  }
+  for (const auto* Boxes : {&Record.PicturesOverGround, &Record.InterfaceOverGround}) {
+    if (const auto Over = Boxes->find(Order.AssetPath); Over != Boxes->end()) {
+      Order.PicturesOver.insert(Order.PicturesOver.end(), Over->second.begin(), Over->second.end());
+    }
+  }
+}
+
 }  // namespace
 
 PictureOrder OrderFor(const std::string& AssetPath, const TourRecord& Record) {
@@ -83,10 +130,16 @@ PictureOrder OrderFor(const std::string& AssetPath, const TourRecord& Record) {
                              FrameHeight * Order.VFrames >= CoversWindowShare * TourWindowHeight;
   if (Order.Kind == PictureKind::ShaderData || IsBasePicture(AssetPath) || Record.GroundPictures.contains(AssetPath)) {
     Order.Cover = Opacity::Solid;
+    AddHotspots(Order, Record);
+  } else if (bCoversWindow) {
+    Order.Cover = Record.CloseUpPictures.contains(AssetPath) ? Opacity::CloseUp : Opacity::Veil;
   } else {
-    Order.Cover = bCoversWindow ? Opacity::Veil : Opacity::SeeThrough;
+    Order.Cover = Opacity::SeeThrough;
   }
   Order.bLaidOver = Record.LaidOverPictures.contains(AssetPath);
+  if (Order.HFrames * Order.VFrames == 1 && FrameHeight > TallShare * TourWindowHeight) {
+    Order.NameRepeats = static_cast<int>(std::ceil(FrameHeight / TourWindowHeight));
+  }
   // Large pictures are written smaller, in shape: they are drawn enlarged, and their names are
   // large enough to read that way.
   const double SheetWidth = FrameWidth * Order.HFrames, SheetHeight = FrameHeight * Order.VFrames;

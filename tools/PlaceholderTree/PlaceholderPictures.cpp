@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/PlaceholderTree/HotspotDrawing.h"
+
 namespace PlaceholderTree {
 
 namespace {
@@ -12,8 +14,8 @@ using platform::Image;
 
 using Box = PixelBox;
 
-constexpr int LeastLabelSize = 9;
 constexpr int MostLabelSize = 80;
+constexpr Rgb NameColour{0.97, 0.97, 0.93};
 // What lies beneath shows through a layer's inside at about half strength, through a veil at
 // about two thirds.
 constexpr uint8_t SeeThroughAlpha = 128;
@@ -107,22 +109,32 @@ void Blend(Image& Picture, const Image& Coverage, int Left, int Top, const Rgb& 
 
 }  // namespace
 
-void DrawWords(Image& Picture, const std::vector<std::string>& Words, const PixelBox& Area, int MostSize,
-               const LabelFont& Font) {
-  if (!Font.IsLoaded()) return;
+PixelBox DrawLines(Image& Picture, const LabelLayout& Layout, const PixelBox& Area, const Rgb& Colour,
+                   const LabelFont& Font) {
+  if (!Font.IsLoaded() || Layout.Lines.empty() || Area.Width <= 0 || Area.Height <= 0) return {Area.X, Area.Y, 0, 0};
   const TextMeasure Measure = Font.Measure();
-  const LabelLayout Layout = FitLabel(Words, Area.Width, Area.Height, LeastLabelSize, MostSize, Measure);
-  if (Layout.Lines.empty()) return;
   const int LineHeight = Measure.LineHeight(Layout.PixelSize);
   Image Coverage(Area.Width, Area.Height);
   const int Top = (Area.Height - LineHeight * static_cast<int>(Layout.Lines.size())) / 2;
+  int Widest = 0;
   for (size_t Line = 0; Line < Layout.Lines.size(); ++Line) {
-    const int Left = (Area.Width - Measure.Width(Layout.Lines[Line], Layout.PixelSize)) / 2;
-    Font.Rasterise(Layout.Lines[Line], Layout.PixelSize, Coverage, Left, Top + LineHeight * static_cast<int>(Line));
+    const int Width = Measure.Width(Layout.Lines[Line], Layout.PixelSize);
+    Widest = std::max(Widest, Width);
+    Font.Rasterise(Layout.Lines[Line], Layout.PixelSize, Coverage, (Area.Width - Width) / 2,
+                   Top + LineHeight * static_cast<int>(Line));
   }
-  const int Shadow = std::max(1, Layout.PixelSize / 14);
+  const int Shadow = ShadowOffset(Layout.PixelSize);
   Blend(Picture, Coverage, Area.X + Shadow, Area.Y + Shadow, {0.05, 0.05, 0.08});
-  Blend(Picture, Coverage, Area.X, Area.Y, {0.97, 0.97, 0.93});
+  Blend(Picture, Coverage, Area.X, Area.Y, Colour);
+  return {Area.X + (Area.Width - Widest) / 2, Area.Y + Top, Widest + Shadow,
+          LineHeight * static_cast<int>(Layout.Lines.size()) + Shadow};
+}
+
+PixelBox DrawWords(Image& Picture, const std::vector<std::string>& Words, const PixelBox& Area, int MostSize,
+                   const LabelFont& Font) {
+  if (!Font.IsLoaded()) return {Area.X, Area.Y, 0, 0};
+  const LabelLayout Layout = FitLabel(Words, Area.Width, Area.Height, LeastLabelSize, MostSize, Font.Measure());
+  return DrawLines(Picture, Layout, Area, NameColour, Font);
 }
 
 namespace {
@@ -130,15 +142,16 @@ namespace {
 Box Inset(const Box& Area, int By) { return {Area.X + By, Area.Y + By, Area.Width - 2 * By, Area.Height - 2 * By}; }
 
 // Where a single picture's name goes, so that what the game lays over it leaves it readable: a
-// base picture's across its middle, below the message label; a see-through one's in the lower
-// part, in one of a dozen places chosen by its name, so the layers of one screen spread theirs;
-// a larger interface picture's (a panel, a button) in a small band at its top, above the texts
-// the interface writes on it, or at its foot when it lies over another panel, whose band is at
-// the top.
+// base picture's across its middle, below the message label; a close-up's across the band below,
+// clear of the name of the location beneath; a see-through one's in the lower part, in one of a
+// dozen places chosen by its name, so the layers of one screen spread theirs; a larger interface
+// picture's (a panel, a button) in a small band at its top, above the texts the interface writes
+// on it, or at its foot when it lies over another panel, whose band is at the top.
 Box NameBox(const PictureOrder& Order, const Box& Inner) {
   if (Order.Kind == PictureKind::Background) {
     return {Inner.X, Inner.Y + Inner.Height * 2 / 5, Inner.Width, Inner.Height / 5};
   }
+  if (Order.Cover == Opacity::CloseUp) return {Inner.X, Inner.Y + Inner.Height * 3 / 5, Inner.Width, Inner.Height / 5};
   if (Order.Cover == Opacity::Veil) {
     const uint32_t Place = StableHash(Order.AssetPath) % 12;
     const int Width = Inner.Width / 3, Height = Inner.Height / 10;
@@ -155,7 +168,8 @@ Box NameBox(const PictureOrder& Order, const Box& Inner) {
 uint8_t InsideAlpha(Opacity Cover) {
   switch (Cover) {
     case Opacity::Solid: return 255;
-    case Opacity::SeeThrough: return SeeThroughAlpha;
+    case Opacity::SeeThrough:
+    case Opacity::CloseUp: return SeeThroughAlpha;
     case Opacity::Veil: return VeilAlpha;
   }
   return 255;
@@ -177,26 +191,49 @@ Image IdentityColourTable() {
   return Table;
 }
 
-void DrawCell(Image& Picture, const PictureOrder& Order, const Box& Cell, int Index, const LabelFont& Font) {
+// A frame's border: dark, but light and broad around a close-up, which lies over a location of
+// any colour. Answers its thickness.
+int DrawBorder(Image& Picture, const PictureOrder& Order, const Box& Cell, const Rgb& Colour) {
+  const int Side = std::min(Cell.Width, Cell.Height);
+  if (Order.Cover == Opacity::CloseUp) {
+    const int Thickness = std::clamp(Side / 36, 2, 24);
+    Outline(Picture, Cell, Thickness, {0.6 + Colour.R * 0.4, 0.6 + Colour.G * 0.4, 0.6 + Colour.B * 0.4});
+    return Thickness;
+  }
+  const int Thickness = std::clamp(Side / 48, 1, 8);
+  Outline(Picture, Cell, Thickness, {Colour.R * 0.4, Colour.G * 0.4, Colour.B * 0.4});
+  return Thickness;
+}
+
+// Answers the boxes its names cover.
+std::vector<PixelBox> DrawCell(Image& Picture, const PictureOrder& Order, const Box& Cell, int Index,
+                               const LabelFont& Font) {
   const bool bSheet = Order.HFrames * Order.VFrames > 1;
   Rgb Colour = FillColour(Order.Kind, Order.AssetPath);
   // Neighbouring cells of a sheet differ in shade, so the grid reads at a glance.
   if (bSheet && (Index + Index / Order.HFrames) % 2 == 1) Colour = {Colour.R * 0.85, Colour.G * 0.85, Colour.B * 0.85};
   Fill(Picture, Cell, Colour, InsideAlpha(Order.Cover));
-  const int Thickness = std::clamp(std::min(Cell.Width, Cell.Height) / 48, 1, 8);
-  Outline(Picture, Cell, Thickness, {Colour.R * 0.4, Colour.G * 0.4, Colour.B * 0.4});
+  const int Thickness = DrawBorder(Picture, Order, Cell, Colour);
   const Box Inner = Inset(Cell, Thickness + std::max(1, std::min(Cell.Width, Cell.Height) / 40));
-  if (Inner.Width <= 0 || Inner.Height <= 0) return;
+  if (Inner.Width <= 0 || Inner.Height <= 0) return {};
   const std::vector<std::string> Name = WordsOfName(StemOf(Order.AssetPath));
   if (!bSheet) {
-    const Box Area = NameBox(Order, Inner);
-    DrawWords(Picture, Name, Area, std::min(MostLabelSize, std::max(LeastLabelSize, Area.Height / 2)), Font);
-    return;
+    std::vector<PixelBox> Names;
+    const int Repeats = std::max(1, Order.NameRepeats);
+    for (int Repeat = 0; Repeat < Repeats; ++Repeat) {
+      const int Top = Inner.Y + Inner.Height * Repeat / Repeats;
+      const int Bottom = Inner.Y + Inner.Height * (Repeat + 1) / Repeats;
+      const Box Area = NameBox(Order, {Inner.X, Top, Inner.Width, Bottom - Top});
+      Names.push_back(
+          DrawWords(Picture, Name, Area, std::min(MostLabelSize, std::max(LeastLabelSize, Area.Height / 2)), Font));
+    }
+    return Names;
   }
   const int IndexHeight = Inner.Height * 11 / 20;
   DrawWords(Picture, {std::to_string(Index)}, {Inner.X, Inner.Y, Inner.Width, IndexHeight}, MostLabelSize, Font);
   const Box NameArea{Inner.X, Inner.Y + IndexHeight, Inner.Width, Inner.Height - IndexHeight};
   DrawWords(Picture, Name, NameArea, std::min(MostLabelSize, NameArea.Height / 2), Font);
+  return {};
 }
 
 }  // namespace
@@ -235,12 +272,15 @@ Image DrawPicture(const PictureOrder& Order, const LabelFont& Font) {
     std::fill(Picture.Pixels.begin(), Picture.Pixels.end(), uint8_t{255});
     return Picture;
   }
+  std::vector<PixelBox> Names;
   for (int Row = 0; Row < Rows; ++Row) {
     for (int Column = 0; Column < Columns; ++Column) {
-      DrawCell(Picture, Order, {Column * CellWidth, Row * CellHeight, CellWidth, CellHeight}, Row * Columns + Column,
-               Font);
+      const std::vector<PixelBox> Cell = DrawCell(
+          Picture, Order, {Column * CellWidth, Row * CellHeight, CellWidth, CellHeight}, Row * Columns + Column, Font);
+      Names.insert(Names.end(), Cell.begin(), Cell.end());
     }
   }
+  if (!Order.Hotspots.empty()) DrawHotspots(Picture, Order.Hotspots, Order.PicturesOver, Names, Font);
   return Picture;
 }
 

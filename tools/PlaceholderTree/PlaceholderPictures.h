@@ -9,12 +9,14 @@
 
 #include "Platform/Display/Image/Image.h"
 #include "Platform/Display/Text/Font.h"
+#include "tools/PlaceholderTree/HotspotMarks.h"
 #include "tools/PlaceholderTree/PictureLabel.h"
 
 // Placeholder pictures: a frame in a colour of its kind's family, holding the picture's own name;
 // a sprite sheet keeps its grid and shows each cell's index. A picture drawn over others lets them
-// show through its inside, as the real art shows what lies around its shapes. Nothing else is
-// drawn: no art.
+// show through its inside, as the real art shows what lies around its shapes. A scene's ground
+// outlines the areas standing on it and writes their IDs, which the real art shows by what it
+// draws there. Nothing else is drawn: no art.
 namespace PlaceholderTree {
 
 enum class PictureKind {
@@ -33,6 +35,9 @@ enum class Opacity {
   Solid,       // a screen's ground: nothing lies beneath
   SeeThrough,  // drawn over something: the layers below show through its inside
   Veil,        // laid over the whole screen (a vignette, a light): faint, its name out of the way
+  // A close-up opened over the whole location: see-through as a layer, with a light, broad border
+  // and a large name, so it reads at once that it opened, over however dark a location.
+  CloseUp,
 };
 
 // A colour table's side n: n x n x n colours in n tiles of n x n side by side, red across a tile,
@@ -50,6 +55,13 @@ struct PictureOrder {
   // Drawn over another picture of about its size (an arrow on its button's plate): its name keeps
   // clear of the name of the one beneath.
   bool bLaidOver = false;
+  // Drawn taller than the window (the scrolling credits): its name is written once for each
+  // window's height, so every part of it shows the name.
+  int NameRepeats = 1;
+  // A ground's areas, and the boxes (fractions) of the pictures laid over it, which write their
+  // names there.
+  std::vector<HotspotMark> Hotspots{};
+  std::vector<platform::Rect2> PicturesOver{};
 };
 
 // The installed font the names are drawn in, shared by the writing threads one at a time.
@@ -66,9 +78,8 @@ class LabelFont {
   mutable std::mutex Lock;
 };
 
-struct PixelBox {
-  int X, Y, Width, Height;
-};
+// The smallest letters a label is written in.
+inline constexpr int LeastLabelSize = 9;
 
 // Colour channels from 0 to 1.
 struct Rgb {
@@ -79,10 +90,14 @@ std::string StemOf(std::string_view AssetPath);
 
 void Fill(platform::Image& Picture, const PixelBox& Area, const Rgb& Colour, uint8_t Alpha = 255);
 void Outline(platform::Image& Picture, const PixelBox& Area, int Thickness, const Rgb& Colour);
+// The fitted lines centred in the box, in the colour on a dark shadow. Answers the box that the
+// letters and their shadow cover.
+PixelBox DrawLines(platform::Image& Picture, const LabelLayout& Layout, const PixelBox& Area, const Rgb& Colour,
+                   const LabelFont& Font);
 // The words as large as they fit the box, up to MostSize pixels, centred in it, light on a dark
 // shadow; shortened when they do not fit at all.
-void DrawWords(platform::Image& Picture, const std::vector<std::string>& Words, const PixelBox& Area, int MostSize,
-               const LabelFont& Font);
+PixelBox DrawWords(platform::Image& Picture, const std::vector<std::string>& Words, const PixelBox& Area, int MostSize,
+                   const LabelFont& Font);
 
 platform::Image DrawPicture(const PictureOrder& Order, const LabelFont& Font);
 

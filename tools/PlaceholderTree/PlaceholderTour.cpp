@@ -14,7 +14,7 @@
 #include "Platform/Core/SceneTree.h"
 #include "Platform/Core/UserData.h"
 #include "Platform/Core/Window.h"
-#include "Scripts/Components/Interface/Rect/ButtonRectTapComponent.h"
+#include "Scripts/Components/Interface/Rect/ButtonRectComponent.h"
 #include "Scripts/Controller/Audio/MusicController.h"
 #include "Scripts/Controller/Audio/SoundController.h"
 #include "Scripts/Level/BaseLevel.h"
@@ -25,6 +25,7 @@
 #include "Scripts/Manager/InventoryManager.h"
 #include "Scripts/Manager/SaveStore/StartingValues.h"
 #include "Scripts/Scene/BaseGameScene/BasePuzzleGameScene.h"
+#include "Scripts/Scene/BaseGameScene/BaseStoryElementScene.h"
 #include "Scripts/Scene/BaseGameScene/Custom/BaseAct0ExteriorScenes.h"
 #include "Scripts/Scene/BaseGameScene/Custom/BaseAct0InteriorScenes.h"
 #include "Scripts/Scene/BaseGameScene/Custom/BaseAct1ExteriorScenes.h"
@@ -35,7 +36,6 @@
 #include "Scripts/Scene/BaseGameScene/Custom/BaseAct2InteriorScenes.h"
 #include "Scripts/Scene/BaseGameScene/Custom/BaseAct3ExteriorScenes.h"
 #include "Scripts/Scene/BaseGameScene/Custom/BaseAct3InteriorScenes.h"
-#include "Scripts/Scene/BaseGameScene/BaseStoryElementScene.h"
 #include "Scripts/Scene/HomeScreen/DeveloperPresets.h"
 #include "Scripts/Scene/InGameUI/CinematicTable.h"
 #include "Scripts/Scene/InGameUI/CinematicUI.h"
@@ -43,6 +43,7 @@
 #include "Scripts/Scene/InGameUI/HintUI.h"
 #include "Scripts/Scene/Scenes/AllSceneScripts.h"
 #include "Scripts/Scene/Scenes/SceneScripts.h"
+#include "tools/PlaceholderTree/GroundAreas.h"
 #include "tools/PlaceholderTree/RouteTour.h"
 #include "tools/PlaceholderTree/StandInPictures.h"
 #include "tools/PlaceholderTree/TourRecorder.h"
@@ -131,6 +132,14 @@ class Tour {
   BaseGameScene* Shown();
   void Visit(int Scene);
   void TapEveryHotspot(const BaseGameScene& Scene);
+  bool Shows(int Scene) {
+    const BaseGameScene* Now = Shown();
+    return Now != nullptr && Now->SceneNum == Scene;
+  }
+  // Whether the scene manager refuses a change of scene now (or there is none).
+  bool Locked();
+  void WaitUntilUnlocked();
+  bool ComeBackTo(int Scene);
   void Click(platform::Vec2 Point) {
     Tree.PushInput(platform::InputEvent::Mouse(platform::InputKind::MousePress, Point));
     Tree.PushInput(platform::InputEvent::Mouse(platform::InputKind::MouseRelease, Point));
@@ -234,30 +243,51 @@ void Tour::Visit(int Scene) {
   TapEveryHotspot(*Visited);
 }
 
-// What a tap gives (a remark's sound, a picked-up item, an opened door) is asked for too. A tap
-// may lead elsewhere, even out of the game: the tour then comes back to its scenes.
+// What a tap gives (a remark's sound, a picked-up item, an opened door) is asked for too. The
+// areas standing on the ground are recorded as the scene shows them on arrival; a tap that shows
+// another scene marks its area as an exit, and the tour comes back for the areas left. A tap may
+// lead even out of the game: the tour then comes back to its scenes.
 void Tour::TapEveryHotspot(const BaseGameScene& Scene) {
   const int SceneNum = Scene.SceneNum;
-  std::vector<platform::Vec2> Hotspots;
-  for (const auto& [ID, Component] : Scene.Components) {
-    if (const auto* Button = dynamic_cast<const ButtonRectTapComponent*>(Component.Get())) {
-      const Vector4QVL Box = Button->GetComponentDimension();
-      Hotspots.push_back({(Box.X + Box.Z) / 2.0, (Box.Y + Box.W) / 2.0});
+  const std::vector<TapArea> Areas = TapAreasOf(Scene);
+  const BaseLevel* Current = Level();
+  Recorder.LookAtGround(Scene, SceneNum, Areas, Current != nullptr ? Current->UINode.Get() : nullptr);
+  for (const TapArea& Area : Areas) {
+    if (!Shows(SceneNum) && !ComeBackTo(SceneNum)) break;
+    const platform::Ref<BaseComponent> Live(Shown()->GetComponentByName(Area.ID));
+    // An exit's handler changes the scene as the tap lands; a puzzle solved by a tap leaves only
+    // after its completion sequence.
+    Click(Area.Centre);
+    if (!Shows(SceneNum)) Recorder.Record().ExitsOfScene[SceneNum].insert(Area.ID);
+    // Interface drawn over the area (the inventory's button) may have taken the tap instead.
+    const auto* Button = dynamic_cast<const ButtonRectComponent*>(Live.Get());
+    if (Button == nullptr || Button->GetLastEventLocation() == Area.Centre) {
+      Recorder.Record().ReachedAreas[SceneNum].insert(Area.ID);
     }
-  }
-  for (const platform::Vec2 Point : Hotspots) {
-    Click(Point);
     Step(HotspotTapSeconds);
-    if (const BaseGameScene* Now = Shown(); Now == nullptr || Now->SceneNum != SceneNum) break;
   }
-  const auto Locked = [this] {
-    const BaseLevel* Current = Level();
-    return Current == nullptr || Current->SceneManagerNode == nullptr || Current->SceneManagerNode->bLockTransition;
-  };
+  WaitUntilUnlocked();
+}
+
+bool Tour::Locked() {
+  const BaseLevel* Current = Level();
+  return Current == nullptr || Current->SceneManagerNode == nullptr || Current->SceneManagerNode->bLockTransition;
+}
+
+// Out of the game, or held by a sequence that a tour does not finish (a cinematic without its
+// video): the level starts again from the stored state.
+void Tour::WaitUntilUnlocked() {
   if (Locked()) Step(SceneVisitSeconds);
-  // Out of the game, or held by a sequence that a tour does not finish (a cinematic without its
-  // video): the level starts again from the stored state.
   if (Locked()) Enter(LevelNames::InGame, 2.0);
+}
+
+bool Tour::ComeBackTo(int Scene) {
+  WaitUntilUnlocked();
+  BaseLevel* Current = Level();
+  if (Current == nullptr || Current->SceneManagerNode == nullptr) return false;
+  Current->SceneManagerNode->TransitionScenes(Scene);
+  Step(SceneVisitSeconds);
+  return Shows(Scene);
 }
 
 // Every scene with a script, one after the other, each long enough to fade in and build itself.

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Core/Math.h"
+
 // Plays the game headless and records what it asks for: every asset path, every sound name, and
 // the size each picture is drawn at. The tour visits every scene under every developer preset,
-// tapping each hotspot, and shows every hint picture; then it plays the play-through's intended
-// route by input, and the album. It runs on trees of stand-in pictures made as the game asks for
-// them, so the layout places every picture as it would with the real tree; sounds, fonts and
-// (but for the route's clips) videos stay missing, so the game takes the same path on every run.
+// tapping each hotspot (and coming back after one that leads away), and shows every hint picture;
+// then it plays the play-through's intended route by input, and the album. On arriving in a scene
+// it also records the tap and drop areas standing on its ground, and which of them lead away. It
+// runs on trees of stand-in pictures made as the game asks for them, so the layout places every
+// picture as it would with the real tree; sounds, fonts and (but for the route's clips) videos
+// stay missing, so the game takes the same path on every run.
 namespace PlaceholderTree {
 
 // How the game draws a picture: the largest size seen on a 1920 x 1080 window, in pixels of one
@@ -24,6 +28,16 @@ struct PictureUse {
 };
 
 enum class SceneKind { Location, CloseUp };
+
+// A tap or drop area standing on a scene's ground picture with no picture of its own, as the
+// tour found it on arriving in the scene.
+struct GroundArea {
+  std::string ID;
+  int Scene = 0;
+  bool bItemTarget = false;
+  // A rectangle's corners, a polygon's or a circle's vertices, in fractions of the picture.
+  std::vector<platform::Vec2> Outline;
+};
 
 struct TourRecord {
   std::set<std::string> AssetPaths;
@@ -38,6 +52,20 @@ struct TourRecord {
   // not put its own.
   std::set<std::string> LaidOverPictures;
   std::map<int, SceneKind> SceneKinds;
+  // The areas on each location's and close-up's ground picture in every state the tour met,
+  // each ID at each place once.
+  std::map<std::string, std::vector<GroundArea>> GroundAreas;
+  // The boxes of the pictures laid over each of those grounds (fractions of the ground), which
+  // write their names there: the scene's in any state, the interface's in every visit (its
+  // windows come and go, its icon bar and inventory stay).
+  std::map<std::string, std::vector<platform::Rect2>> PicturesOverGround;
+  std::map<std::string, std::vector<platform::Rect2>> InterfaceOverGround;
+  // The areas of each scene that a tap of the tour reached, and those whose tap showed another
+  // scene.
+  std::map<int, std::set<std::string>> ReachedAreas;
+  std::map<int, std::set<std::string>> ExitsOfScene;
+  // The pictures a location opens over the whole screen as its close-up (a newspaper to read).
+  std::set<std::string> CloseUpPictures;
   // Where a part of the tour could not go on, in words: what it would have shown is missing.
   std::vector<std::string> Problems;
 };

@@ -9,7 +9,10 @@
 #include "Platform/Display/Image/Texture.h"
 #include "Platform/Display/Nodes/Buttons.h"
 #include "Platform/Display/Nodes/ImageNode.h"
+#include "Scripts/Components/Media/Image/ImageComponent.h"
 #include "Scripts/Scene/Base2D.h"
+#include "Scripts/Scene/BaseGameScene/BaseStoryElementScene.h"
+#include "tools/PlaceholderTree/ScreenBoxes.h"
 
 namespace PlaceholderTree {
 
@@ -20,31 +23,19 @@ namespace {
 constexpr double ShownOverShare = 0.5;
 constexpr double ShownWholeShare = 0.9;
 
-platform::Vec2 ScaleOf(const platform::Transform2D& Transform) {
-  return {std::hypot(Transform.a, Transform.b), std::hypot(Transform.c, Transform.d)};
-}
-
 void KeepLargest(std::map<std::string, PictureUse>& Drawn, const std::string& Path, PictureUse Use) {
   if (Path.empty() || Use.FrameWidth <= 0.0 || Use.FrameHeight <= 0.0) return;
   PictureUse& Kept = Drawn[Path];
   if (Use.FrameWidth * Use.FrameHeight > Kept.FrameWidth * Kept.FrameHeight) Kept = Use;
 }
 
-bool CoversWindow(const PictureUse& Use) {
-  return Use.FrameWidth * Use.HFrames >= CoversWindowShare * TourWindowWidth &&
-         Use.FrameHeight * Use.VFrames >= CoversWindowShare * TourWindowHeight;
-}
+// Equal within a few pixels of the largest window.
+constexpr double SamePlaceFraction = 0.002;
 
-// The box a rectangle of a node's own space covers on screen (turned ones by their bounds).
-platform::Rect2 BoxOnScreen(const platform::Transform2D& Transform, const platform::Rect2& Local) {
-  const platform::Vec2 Corners[4] = {Transform.Apply(Local.position), Transform.Apply({Local.End().x, Local.position.y}),
-                                     Transform.Apply({Local.position.x, Local.End().y}), Transform.Apply(Local.End())};
-  platform::Vec2 Least = Corners[0], Most = Corners[0];
-  for (const platform::Vec2& Each : Corners) {
-    Least = {std::min(Least.x, Each.x), std::min(Least.y, Each.y)};
-    Most = {std::max(Most.x, Each.x), std::max(Most.y, Each.y)};
-  }
-  return {Least, Most - Least};
+bool SameOutline(const std::vector<platform::Vec2>& A, const std::vector<platform::Vec2>& B) {
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](platform::Vec2 P, platform::Vec2 Q) {
+           return std::abs(P.x - Q.x) <= SamePlaceFraction && std::abs(P.y - Q.y) <= SamePlaceFraction;
+         });
 }
 
 // The screen a picture belongs to: its nearest screen ancestor.
@@ -83,7 +74,7 @@ void TourRecorder::LookAtPictures(platform::Node& Root) {
       return false;
     }
     // A page fading in over one fading out does not lie over it: neither shows whole at once.
-    const double Shown = Node.GetGlobalModulate().a * Node.GetSelfModulate().a;
+    const double Shown = ShownAlpha(Node);
     const std::vector<platform::Rect2>& Below = BoxesBelow[Screen];
     if (Shown >= ShownOverShare &&
         std::any_of(Below.begin(), Below.end(), [&](const platform::Rect2& Each) { return LiesOver(OnScreen, Each); })) {
@@ -92,12 +83,16 @@ void TourRecorder::LookAtPictures(platform::Node& Root) {
     return Shown >= ShownWholeShare;
   };
   Root.Walk([&](platform::Node& Each) {
+    if (const auto* Story = dynamic_cast<const BaseStoryElementScene*>(&Each)) {
+      const ImageComponent* CloseUp = Story->StoryElementImage.Get();
+      const platform::ImageNode* Picture = CloseUp != nullptr ? CloseUp->BaseImage.Get() : nullptr;
+      if (Picture != nullptr && Picture->GetTexture()) {
+        Gathered.CloseUpPictures.insert(Picture->GetTexture()->GetAssetPath());
+      }
+    }
     if (const auto* Image = dynamic_cast<const platform::ImageNode*>(&Each)) {
-      const platform::Vec2 Scale = ScaleOf(Image->GetGlobalTransform());
-      const platform::Vec2 Frame = Image->GetFrameSize();
-      const platform::Rect2 OnScreen = BoxOnScreen(Image->GetGlobalTransform(), Image->GetRect());
-      if (Seen(*Image, Image->GetTexture().get(),
-               {Frame.x * Scale.x, Frame.y * Scale.y, Image->GetHFrames(), Image->GetVFrames()}, OnScreen)) {
+      const platform::Rect2 OnScreen = BoxOnScreen(*Image);
+      if (Seen(*Image, Image->GetTexture().get(), UseOf(*Image), OnScreen)) {
         BoxesBelow[ScreenOf(*Image)].push_back(OnScreen);
       }
     } else if (const auto* Button = dynamic_cast<const platform::TextureButton*>(&Each)) {
@@ -113,6 +108,40 @@ void TourRecorder::LookAtPictures(platform::Node& Root) {
       if (bShown) BoxesBelow[ScreenOf(*Button)].push_back(OnScreen);
     }
   });
+}
+
+void TourRecorder::LookAtGround(const Base2D& Scene, int SceneNum, const std::vector<TapArea>& Areas,
+                                const platform::Node* Interface) {
+  KeepReading(Gathered, ReadGround(Scene, SceneNum, Areas, Interface));
+}
+
+void KeepReading(TourRecord& Record, GroundReading Reading) {
+  if (Reading.GroundPicture.empty()) return;
+  std::vector<GroundArea>& Kept = Record.GroundAreas[Reading.GroundPicture];
+  for (GroundArea& Area : Reading.Areas) {
+    const auto Same = std::find_if(Kept.begin(), Kept.end(), [&](const GroundArea& Each) {
+      return Each.ID == Area.ID && SameOutline(Each.Outline, Area.Outline);
+    });
+    if (Same == Kept.end()) {
+      Kept.push_back(std::move(Area));
+    } else {
+      Same->bItemTarget = Same->bItemTarget || Area.bItemTarget;
+    }
+  }
+  const auto Holds = [](const std::vector<platform::Rect2>& Boxes, const platform::Rect2& Box) {
+    return std::any_of(Boxes.begin(), Boxes.end(), [&](const platform::Rect2& Each) {
+      return SameOutline({Each.position, Each.End()}, {Box.position, Box.End()});
+    });
+  };
+  std::vector<platform::Rect2>& Over = Record.PicturesOverGround[Reading.GroundPicture];
+  for (const platform::Rect2& Picture : Reading.PicturesOver) {
+    if (!Holds(Over, Picture)) Over.push_back(Picture);
+  }
+  const auto [Always, bFirstVisit] =
+      Record.InterfaceOverGround.try_emplace(Reading.GroundPicture, Reading.InterfaceOver);
+  if (!bFirstVisit) {
+    std::erase_if(Always->second, [&](const platform::Rect2& Box) { return !Holds(Reading.InterfaceOver, Box); });
+  }
 }
 
 bool LiesOver(const platform::Rect2& Upper, const platform::Rect2& Lower) {

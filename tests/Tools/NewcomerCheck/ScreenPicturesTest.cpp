@@ -59,5 +59,30 @@ TEST(ScreenPicturesTest, TheChangedShareCountsOnlyTheBoxAndShotsOfOtherSizesDiff
   EXPECT_DOUBLE_EQ(ShareChanged(Before, Filled(5, 5, {0, 0, 0}), 24, WholeOf(Before)), 1.0);
 }
 
+void Frame(platform::Image& Picture, const ScreenBox& Box, int Thickness, Colour Line) {
+  Paint(Picture, {Box.Left, Box.Top, Box.Right, Box.Top + Thickness}, Line);
+  Paint(Picture, {Box.Left, Box.Bottom - Thickness, Box.Right, Box.Bottom}, Line);
+  Paint(Picture, {Box.Left, Box.Top, Box.Left + Thickness, Box.Bottom}, Line);
+  Paint(Picture, {Box.Right - Thickness, Box.Top, Box.Right, Box.Bottom}, Line);
+}
+
+// Scene 1 as the window shows it: two exits, one with specks of dust on its line, one half under
+// the inventory; a ring of a label's letter and a filled block of the colour are none.
+TEST(ScreenPicturesTest, AnOutlineIsFoundByItsColourWhereAllFourOfItsSidesShow) {
+  const Colour Exit{255, 214, 0}, Ground{66, 94, 137};
+  platform::Image Shot = Filled(800, 450, Ground);
+  Frame(Shot, {680, 67, 800, 383}, 4, {250, 210, 6});
+  Paint(Shot, {720, 67, 722, 71}, {20, 20, 20});
+  Paint(Shot, {740, 379, 742, 383}, {20, 20, 20});
+  Frame(Shot, {60, 200, 280, 315}, 4, Exit);
+  Paint(Shot, {40, 180, 120, 340}, {90, 110, 120});
+  Frame(Shot, {400, 100, 418, 118}, 4, Exit);
+  Paint(Shot, {400, 300, 480, 360}, Exit);
+  const std::vector<ScreenBox> Found = OutlinesOfColour(Shot, Exit, 16);
+  ASSERT_EQ(Found.size(), 1u);
+  EXPECT_EQ(Found[0], (ScreenBox{680, 67, 800, 383}));
+  EXPECT_TRUE(OutlinesOfColour(Shot, {0, 222, 255}, 16).empty()) << "another kind's colour";
+}
+
 }  // namespace
 }  // namespace newcomer_tests

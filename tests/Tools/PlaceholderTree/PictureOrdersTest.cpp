@@ -77,6 +77,10 @@ TEST(PictureOrdersTest, OnlyAScreensGroundIsSolidAndALayerOverTheWholeScreenIsAV
   Record.DrawnPictures["Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png"] = {1920.0, 1080.0, 1, 1};
   Record.GroundPictures.insert("Assets/SceneAssets/InGameScene/Scene35/scene35_lightson.png");
   Record.DrawnPictures["Assets/UI/InGame/Combine/combine_base_main.png"] = {1070.0, 638.0, 1, 1};
+  // The newspaper that scene 9 opens over the whole location.
+  const std::string Newspaper = "Assets/SceneAssets/InGameScene/Scene9/scene9_storyelement_English.png";
+  Record.DrawnPictures[Newspaper] = {1920.0, 1080.0, 1, 1};
+  Record.CloseUpPictures.insert(Newspaper);
   struct Case {
     const char* Path;
     Opacity Cover;
@@ -87,6 +91,7 @@ TEST(PictureOrdersTest, OnlyAScreensGroundIsSolidAndALayerOverTheWholeScreenIsAV
            // A base picture is a ground even where the tour never saw it drawn.
            Case{"Assets/SceneAssets/InGameScene/Scene136/scene136.png", Opacity::Solid},
            Case{"Assets/SceneAssets/HomeScene/homescreen_vignette.png", Opacity::Veil},
+           Case{Newspaper.c_str(), Opacity::CloseUp},
            Case{"Assets/SceneAssets/HomeScene/homescreen_tree.png", Opacity::SeeThrough},
            Case{"Assets/UI/InGame/Combine/combine_base_main.png", Opacity::SeeThrough},
            Case{"Assets/SceneAssets/InGameScene/Scene136/scene136_dial1_sheet.png", Opacity::SeeThrough},
@@ -95,6 +100,56 @@ TEST(PictureOrdersTest, OnlyAScreensGroundIsSolidAndALayerOverTheWholeScreenIsAV
        }) {
     EXPECT_EQ(OrderFor(Each.Path, Record).Cover, Each.Cover) << Each.Path;
   }
+}
+
+TEST(PictureOrdersTest, APictureDrawnTallerThanTheWindowWritesItsNameForEachWindowsHeight) {
+  TourRecord Record = RecordWithCloseUp136();
+  Record.DrawnPictures["Assets/Misc/credits.png"] = {1920.0, 6121.0, 1, 1};
+  Record.DrawnPictures["Assets/SceneAssets/InGameScene/Scene1/scene1.png"] = {1920.0, 1080.0, 1, 1};
+  Record.DrawnPictures["Assets/SceneAssets/InGameScene/Scene136/scene136_dial1_sheet.png"] = {96.0, 1400.0, 10, 4};
+  EXPECT_EQ(OrderFor("Assets/Misc/credits.png", Record).NameRepeats, 6);
+  EXPECT_EQ(OrderFor("Assets/SceneAssets/InGameScene/Scene1/scene1.png", Record).NameRepeats, 1);
+  EXPECT_EQ(OrderFor("Assets/SceneAssets/InGameScene/Scene136/scene136_dial1_sheet.png", Record).NameRepeats, 1)
+      << "a sheet names each of its cells";
+}
+
+// An item target is one whatever its tap does; an exit is what the tour's tap showed to lead
+// away, and only where no tap reached the area (interface lay over it) does its ID tell.
+TEST(PictureOrdersTest, AGroundCarriesItsAreasEachOfTheKindTheTourFoundItToBe) {
+  TourRecord Record = RecordWithCloseUp136();
+  const std::string Ground = "Assets/SceneAssets/InGameScene/Scene6/scene6.png";
+  const std::vector<platform::Vec2> Box{{0.1, 0.1}, {0.2, 0.1}, {0.2, 0.2}, {0.1, 0.2}};
+  struct Case {
+    const char* ID;
+    bool bItemTarget, bReached, bLedAway;
+    HotspotKind Kind;
+  };
+  const std::vector<Case> Cases{
+      {"Scene6To10", false, true, true, HotspotKind::Exit},
+      {"Scene6Door", false, true, true, HotspotKind::Exit},
+      {"Scene6To7", false, false, false, HotspotKind::Exit},
+      {"Scene6To8", false, true, false, HotspotKind::Other},
+      {"Scene6Lamp", false, false, false, HotspotKind::Other},
+      {"Scene6Car", true, true, true, HotspotKind::ItemTarget},
+      {"Scene6Totem", false, false, false, HotspotKind::Other},
+  };
+  for (const Case& Each : Cases) {
+    Record.GroundAreas[Ground].push_back({Each.ID, 6, Each.bItemTarget, Box});
+    if (Each.bReached) Record.ReachedAreas[6].insert(Each.ID);
+    if (Each.bLedAway) Record.ExitsOfScene[6].insert(Each.ID);
+  }
+  Record.PicturesOverGround[Ground] = {{{0.5, 0.5}, {0.1, 0.1}}};
+  const PictureOrder Order = OrderFor(Ground, Record);
+  ASSERT_EQ(Order.Hotspots.size(), Cases.size());
+  for (size_t Index = 0; Index < Cases.size(); ++Index) {
+    EXPECT_EQ(Order.Hotspots[Index].ID, Cases[Index].ID);
+    EXPECT_EQ(Order.Hotspots[Index].Kind, Cases[Index].Kind) << Cases[Index].ID;
+    EXPECT_EQ(Order.Hotspots[Index].Outline, Box);
+  }
+  EXPECT_EQ(Order.PicturesOver.size(), 1u);
+  // Only a ground shows them: a picture laid over it does not repeat them.
+  Record.GroundAreas["Assets/SceneAssets/InGameScene/Scene6/scene6_lamp.png"] = Record.GroundAreas[Ground];
+  EXPECT_TRUE(OrderFor("Assets/SceneAssets/InGameScene/Scene6/scene6_lamp.png", Record).Hotspots.empty());
 }
 
 TEST(PictureOrdersTest, AColourTableIsATableOfItsOwnSizeWhereverItIsUsed) {

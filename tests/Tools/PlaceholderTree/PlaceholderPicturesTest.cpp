@@ -158,6 +158,50 @@ TEST_F(PlaceholderPicturesTest, APanelLaidOverAnotherWritesItsNameClearOfTheName
   EXPECT_GT(*ArrowRows.begin(), 140 * 2 / 3) << "the arrow's name at its foot";
 }
 
+// The newspaper opened over scene 9's dark room: a border that reads on any ground, and a name
+// across the picture, as large as a ground's, where a veil (a light) keeps its name small.
+TEST_F(PlaceholderPicturesTest, ACloseUpOverTheWholeLocationHasABroadLightBorderAndALargeName) {
+  PictureOrder Order{"Assets/SceneAssets/InGameScene/Scene9/scene9_storyelement_English.png", PictureKind::CloseUp,
+                     1033, 581};
+  const auto NameHeight = [&](Opacity Cover) {
+    Order.Cover = Cover;
+    const platform::Image Picture = DrawPicture(Order, Font);
+    int Top = Picture.Height, Bottom = 0;
+    for (int Y = 20; Y < Picture.Height - 20; ++Y) {
+      for (int X = 20; X < Picture.Width - 20; ++X) {
+        if (IsLight(At(Picture, X, Y)) && At(Picture, X, Y).A == 255) {
+          Top = std::min(Top, Y);
+          Bottom = std::max(Bottom, Y);
+        }
+      }
+    }
+    return Bottom - Top;
+  };
+  EXPECT_GT(NameHeight(Opacity::CloseUp), 40);
+  EXPECT_LT(NameHeight(Opacity::Veil), 30);
+
+  Order.Cover = Opacity::CloseUp;
+  const platform::Image CloseUp = DrawPicture(Order, Font);
+  const Pixel Dark{10, 10, 12, 255};
+  for (const int Inward : {0, 8, 15}) {
+    const Pixel Border = At(CloseUp, Inward, 290);
+    EXPECT_EQ(Border.A, 255) << Inward;
+    EXPECT_GT(Border.R + Border.G + Border.B, 3 * 150) << "light, " << Inward << " pixels in";
+  }
+  EXPECT_GT(Shown(At(CloseUp, 100, 100), Dark).B, 40) << "its inside shows over a dark room";
+}
+
+// The credits scroll 5.7 windows' heights: every window's worth of them carries the name.
+TEST_F(PlaceholderPicturesTest, ATallPictureWritesItsNameDownItsWholeLength) {
+  PictureOrder Credits{"Assets/Misc/credits.png", PictureKind::Interface, 434, 1383};
+  Credits.NameRepeats = 6;
+  const platform::Image Picture = DrawPicture(Credits, Font);
+  for (int Slice = 0; Slice < 6; ++Slice) {
+    const int Top = Picture.Height * Slice / 6, Bottom = Picture.Height * (Slice + 1) / 6;
+    EXPECT_GT(LightShare(Picture, 0, Top, Picture.Width, Bottom), 0.002) << "window " << Slice;
+  }
+}
+
 // A shader reads a colour table, so white would grade every photo white: the placeholder table
 // gives back each colour it is asked for.
 TEST_F(PlaceholderPicturesTest, AColourTableLeavesColoursAsTheyAre) {

@@ -5,7 +5,7 @@
 namespace placeholder_tests {
 namespace {
 
-using PlaceholderTree::LiesOver;
+using namespace PlaceholderTree;
 
 TEST(TourRecorderTest, APictureLiesOverAnotherOnlyWhereItCoversMuchOfItAndIsNotMuchSmaller) {
   const platform::Rect2 Plate{{100.0, 100.0}, {381.0, 136.0}};
@@ -26,6 +26,31 @@ TEST(TourRecorderTest, APictureLiesOverAnotherOnlyWhereItCoversMuchOfItAndIsNotM
     EXPECT_EQ(LiesOver(Each.Upper, Plate), Each.bLiesOver) << Each.What;
   }
   EXPECT_FALSE(LiesOver(Plate, {{0.0, 0.0}, {1600.0, 900.0}})) << "a plate on a large panel";
+}
+
+// One ground serving several states and visits: an area met again at its place is kept once,
+// one that moved or another at its place beside it; a picture over the ground in one state is
+// kept, the interface's only where it lay over the ground at every visit (a window was open once).
+TEST(TourRecorderTest, WhatEachArrivalOnAGroundShowedIsGatheredOnce) {
+  const std::string Ground = "Assets/SceneAssets/InGameScene/Scene30/scene30.png";
+  const std::vector<platform::Vec2> Box{{0.1, 0.1}, {0.2, 0.1}, {0.2, 0.2}, {0.1, 0.2}};
+  const std::vector<platform::Vec2> NearlyTheBox{{0.1005, 0.1}, {0.2, 0.1}, {0.2, 0.2}, {0.1, 0.2005}};
+  const std::vector<platform::Vec2> Moved{{0.5, 0.1}, {0.6, 0.1}, {0.6, 0.2}, {0.5, 0.2}};
+  const platform::Rect2 Lamp{{0.4, 0.0}, {0.1, 0.1}}, Open{{0.4, 0.6}, {0.1, 0.1}};
+  const platform::Rect2 Inventory{{0.0, 0.0}, {0.12, 1.0}}, Window{{0.2, 0.05}, {0.6, 0.9}};
+  TourRecord Record;
+  KeepReading(Record, {Ground, {{"Scene30Door", 30, false, Box}}, {Lamp}, {Inventory, Window}});
+  KeepReading(Record, {Ground, {{"Scene30Door", 30, true, NearlyTheBox}}, {Lamp, Open}, {Inventory}});
+  KeepReading(Record, {Ground, {{"Scene30Door", 30, false, Moved}, {"Scene30To139", 30, false, Box}}, {}, {Inventory}});
+  const std::vector<GroundArea>& Areas = Record.GroundAreas[Ground];
+  ASSERT_EQ(Areas.size(), 3u);
+  EXPECT_TRUE(Areas[0].bItemTarget) << "a target in one state is one on the ground";
+  EXPECT_EQ(Areas[1].Outline, Moved);
+  EXPECT_EQ(Areas[2].ID, "Scene30To139");
+  EXPECT_EQ(Record.PicturesOverGround[Ground], (std::vector<platform::Rect2>{Lamp, Open}));
+  EXPECT_EQ(Record.InterfaceOverGround[Ground], std::vector<platform::Rect2>{Inventory});
+  KeepReading(Record, {"", {{"Scene30Door", 30, false, Box}}, {}, {}});
+  EXPECT_EQ(Record.GroundAreas.size(), 1u) << "a scene with no ground";
 }
 
 }  // namespace
