@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRANGER_TESTS=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target ranger_benchmarks
+cmake --build build-bench --target ranger_benchmarks
 cd build-bench && exec ./benchmarks/ranger_benchmarks "$@"

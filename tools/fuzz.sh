@@ -15,7 +15,7 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDI
 targets=(save_file po_catalogue bitmap_font png_decode album_record puzzle_state photo_map_pin)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRANGER_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
+cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" >/dev/null
 
 mkdir -p build-fuzz/artifacts
 # One target's run; it writes its verdict beside its log.

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 count=${1:-1000}
 
 cmake -S . -B build-reliability -G Ninja >/dev/null
-cmake --build build-reliability -j "$(nproc)" --target save_heavy_driver >/dev/null
+cmake --build build-reliability --target save_heavy_driver >/dev/null
 driver=build-reliability/tests/Reliability/save_heavy_driver
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kill-test-XXXXXX")

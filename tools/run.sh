@@ -7,10 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 if [ -d Assets ] || [ -d Audio ] || [ -d Scenes ]; then
-  cmake --build build -j "$(nproc)" --target ranger
+  cmake --build build --target ranger
   exec ./build/Scripts/ranger "$@"
 fi
-cmake --build build -j "$(nproc)" --target ranger make_placeholder_tree
+cmake --build build --target ranger make_placeholder_tree
 tree=$(bash tools/placeholder-tree.sh build)
 cd "$tree"
 exec "$OLDPWD/build/Scripts/ranger" "$@"
