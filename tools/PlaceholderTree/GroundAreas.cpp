@@ -72,7 +72,7 @@ platform::Rect2 BoundsOf(const std::vector<platform::Vec2>& Points) {
 // boxes lie over it (a location's dust left out).
 struct PicturesShown {
   const platform::ImageNode* Ground = nullptr;
-  std::vector<platform::Rect2> Boxes;
+  std::vector<PictureOver> Boxes;  // in window pixels
 };
 
 PicturesShown PicturesBelow(const platform::Node& Screen) {
@@ -82,13 +82,15 @@ PicturesShown PicturesBelow(const platform::Node& Screen) {
     if (Item == nullptr || !Item->IsVisibleInTree() || ShownAlpha(*Item) <= 0.0 || IsDust(Each, Screen)) return;
     if (const auto* Image = dynamic_cast<const platform::ImageNode*>(&Each); Image != nullptr && Image->GetTexture()) {
       if (!CoversWindow(UseOf(*Image))) {
-        Shown.Boxes.push_back(BoxOnScreen(*Image));
+        Shown.Boxes.push_back({BoxOnScreen(*Image), Image->GetTexture()->GetAssetPath()});
       } else if (Shown.Ground == nullptr) {
         Shown.Ground = Image;
       }
-    } else if (const auto* Button = dynamic_cast<const platform::TextureButton*>(&Each);
-               Button != nullptr && Button->GetFaceTexture(platform::TextureButton::Face::Normal)) {
-      Shown.Boxes.push_back(BoxOnScreen(Button->GetGlobalTransform(), {{0.0, 0.0}, Button->GetSize()}));
+    } else if (const auto* Button = dynamic_cast<const platform::TextureButton*>(&Each); Button != nullptr) {
+      if (const auto Face = Button->GetFaceTexture(platform::TextureButton::Face::Normal)) {
+        Shown.Boxes.push_back(
+            {BoxOnScreen(Button->GetGlobalTransform(), {{0.0, 0.0}, Button->GetSize()}), Face->GetAssetPath()});
+      }
     }
   });
   return Shown;
@@ -138,14 +140,16 @@ GroundReading ReadGround(const Base2D& Scene, int SceneNum, const std::vector<Ta
   if (OfScene.Ground == nullptr) return Reading;
   Reading.GroundPicture = OfScene.Ground->GetTexture()->GetAssetPath();
   const platform::Rect2 Ground = BoxOnScreen(*OfScene.Ground);
+  std::vector<platform::Rect2> SceneBoxes;
+  for (const PictureOver& Each : OfScene.Boxes) SceneBoxes.push_back(Each.Box);
   for (const TapArea& Area : Areas) {
-    if (Area.bTethered || HasPictureOfItsOwn(BoundsOf(Area.Outline), OfScene.Boxes)) continue;
+    if (Area.bTethered || HasPictureOfItsOwn(BoundsOf(Area.Outline), SceneBoxes)) continue;
     Reading.Areas.push_back({Area.ID, SceneNum, Area.bItemTarget, InFractionsOf(Ground, Area.Outline)});
   }
-  const auto InFractions = [&](const std::vector<platform::Rect2>& Boxes, std::vector<platform::Rect2>& Into) {
-    for (const platform::Rect2& Box : Boxes) {
-      const std::vector<platform::Vec2> Corners = InFractionsOf(Ground, {Box.position, Box.End()});
-      if (Corners.size() == 2) Into.push_back({Corners[0], Corners[1] - Corners[0]});
+  const auto InFractions = [&](const std::vector<PictureOver>& Shown, std::vector<PictureOver>& Into) {
+    for (const PictureOver& Each : Shown) {
+      const std::vector<platform::Vec2> Corners = InFractionsOf(Ground, {Each.Box.position, Each.Box.End()});
+      if (Corners.size() == 2) Into.push_back({{Corners[0], Corners[1] - Corners[0]}, Each.Picture});
     }
   };
   InFractions(OfScene.Boxes, Reading.PicturesOver);

@@ -33,8 +33,8 @@ std::vector<TapArea> TapAreasOf(const Base2D& Scene);
 struct GroundReading {
   std::string GroundPicture;  // empty when no picture of the scene covers the window
   std::vector<GroundArea> Areas;
-  std::vector<platform::Rect2> PicturesOver;
-  std::vector<platform::Rect2> InterfaceOver;
+  std::vector<PictureOver> PicturesOver;
+  std::vector<PictureOver> InterfaceOver;
 };
 
 // The scene's ground (its lowest visible picture that covers the window, as for every screen),

@@ -101,18 +101,21 @@ void OutlineShape(platform::Image& Picture, const std::vector<platform::Vec2>& V
   }
 }
 
-void DrawHotspots(platform::Image& Picture, const std::vector<HotspotMark>& Marks,
-                  const std::vector<platform::Rect2>& PicturesOver, const std::vector<PixelBox>& Taken,
+void DrawHotspots(platform::Image& Picture, const PictureOrder& Ground, const std::vector<PixelBox>& Taken,
                   const LabelFont& Font) {
+  const std::vector<HotspotMark>& Marks = Ground.Hotspots;
   const double Thickness = std::max(2.0, std::round(std::min(Picture.Width, Picture.Height) / 180.0));
   // Exits last, so that no other outline breaks theirs.
   std::vector<const HotspotMark*> Drawn;
   for (const HotspotMark& Each : Marks) Drawn.push_back(&Each);
   std::stable_partition(Drawn.begin(), Drawn.end(),
                         [](const HotspotMark* Each) { return Each->Kind != HotspotKind::Exit; });
-  LabelRoom Room{Picture.Width, Picture.Height, Taken, {}, {}};
-  for (const platform::Rect2& Over : PicturesOver) {
-    Room.Pictures.push_back(BoundsOf(InPixels({Over.position, Over.End()}, Picture)));
+  LabelRoom Room{Picture.Width, Picture.Height, Taken, {}, {}, {}};
+  for (const PictureOver& Over : Ground.PicturesOver) {
+    Room.Pictures.push_back(BoundsOf(InPixels({Over.Box.position, Over.Box.End()}, Picture)));
+  }
+  for (const platform::Rect2& Name : Ground.NamesOver) {
+    Room.NamesOver.push_back(BoundsOf(InPixels({Name.position, Name.End()}, Picture)));
   }
   std::vector<LabelRequest> Requests;
   for (const HotspotMark* Each : Drawn) {

@@ -9,12 +9,11 @@
 
 // The areas standing on a ground picture, drawn where the game shows them: each outline in its
 // kind's colour along the inside of its edge, then each ID in the same colour where the label
-// placement puts it, clear of the names already written (Taken) and, where it can, of the
-// pictures laid over the ground.
+// placement puts it, clear of the names already written (Taken) and, where it can, of the names
+// the pictures laid over the ground write there and of those pictures.
 namespace PlaceholderTree {
 
-void DrawHotspots(platform::Image& Picture, const std::vector<HotspotMark>& Marks,
-                  const std::vector<platform::Rect2>& PicturesOver, const std::vector<PixelBox>& Taken,
+void DrawHotspots(platform::Image& Picture, const PictureOrder& Ground, const std::vector<PixelBox>& Taken,
                   const LabelFont& Font);
 
 // The pixels of the shape (vertices in pixels) that lie inside it within Thickness of its edge.

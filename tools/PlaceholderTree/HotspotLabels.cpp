@@ -13,9 +13,10 @@ constexpr int Gap = 3;
 // Keeping clear of lines and pictures is worth shrinking a label this far, not further.
 constexpr double LeastShunningShare = 0.66;
 
-// What a place must keep clear of, beyond the other labels: the most first.
-enum class Clearance { LinesAndPictures, Lines, LabelsOnly };
-constexpr Clearance Clearances[] = {Clearance::LinesAndPictures, Clearance::Lines, Clearance::LabelsOnly};
+// What a place must keep clear of, beyond the other labels: the most first. Only the last resort
+// lies under the names of the pictures over the ground.
+enum class Clearance { LinesAndPictures, Lines, LabelsAndNames, LabelsOnly };
+constexpr Clearance Clearances[] = {Clearance::LinesAndPictures, Clearance::Lines, Clearance::LabelsAndNames};
 
 struct Extent {
   int Width, Height;
@@ -46,7 +47,10 @@ class Placer {
                           [&](const PixelBox& Other) { return Overlap(Box, Grown(Other, Margin)); });
     };
     if (!Clear(Placed, Gap)) return false;
-    if (Keep != Clearance::LabelsOnly && !Clear(Room.Lines, 0)) return false;
+    if (Keep == Clearance::LabelsOnly) return true;
+    if (!Clear(Room.NamesOver, Gap)) return false;
+    if (Keep == Clearance::LabelsAndNames) return true;
+    if (!Clear(Room.Lines, 0)) return false;
     return Keep != Clearance::LinesAndPictures || Clear(Room.Pictures, 0);
   }
   // The free place of that extent within the room nearest its middle.
@@ -108,7 +112,7 @@ std::optional<PlacedLabel> Placer::Place(const LabelRequest& Request, int LeastS
   const LabelLayout Fitted = FitLabel(Request.Words, Inside.Width, Inside.Height, LeastSize, MostSize, Measure);
   if (!Fitted.Lines.empty() && !Fitted.bShortened) {
     for (const Clearance Clear : Clearances) {
-      const int Least = Clear != Clearance::LabelsOnly
+      const int Least = Clear != Clearance::LabelsAndNames
                             ? std::max(LeastSize, static_cast<int>(Fitted.PixelSize * LeastShunningShare))
                             : LeastSize;
       for (int Size = Fitted.PixelSize; Size >= Least; Size -= std::max(1, Size / 8)) {

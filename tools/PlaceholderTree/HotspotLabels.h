@@ -8,9 +8,10 @@
 
 // Where the IDs of the areas on a ground go: inside each area's outline, as large as they fit,
 // and just outside it where they find no room inside. A label never lies over another or over a
-// box taken already (the picture's own name) and never leaves the picture. Where it can, it keeps
-// clear of the areas' lines, where it would read as another area's, and of the pictures laid over
-// the ground, which write their names there.
+// box taken already (the picture's own name) and never leaves the picture. It keeps clear of the
+// names that pictures laid over the ground write there, which would hide it in the window, unless
+// no place is left but under one; and where it can, of the areas' lines, where it would read as
+// another area's, and of those pictures.
 namespace PlaceholderTree {
 
 struct LabelRequest {
@@ -29,6 +30,7 @@ struct LabelRoom {
   std::vector<PixelBox> Taken;
   std::vector<PixelBox> Lines;
   std::vector<PixelBox> Pictures;
+  std::vector<PixelBox> NamesOver;
 };
 
 // One answer per request, in their order; nullopt where no free place is left. The smallest

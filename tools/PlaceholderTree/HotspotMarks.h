@@ -24,6 +24,14 @@ struct HotspotMark {
   std::vector<platform::Vec2> Outline;
 };
 
+// A picture shown over a scene's ground: its box in fractions of the ground, and its asset path,
+// by which the tree knows where it writes its own name.
+struct PictureOver {
+  platform::Rect2 Box;
+  std::string Picture;
+  bool operator==(const PictureOver&) const = default;
+};
+
 using HotspotColour = std::array<uint8_t, 3>;
 
 // Bright and apart from every placeholder family, so they read on the blue grounds of locations

@@ -109,25 +109,44 @@ void Blend(Image& Picture, const Image& Coverage, int Left, int Top, const Rgb& 
 
 }  // namespace
 
+namespace {
+
+// The lines centred in the box: where the first one's top lies, and the box the letters and
+// their shadow cover.
+struct LinesPlace {
+  int Top = 0;
+  PixelBox Covered;
+};
+
+LinesPlace PlaceLines(const LabelLayout& Layout, const PixelBox& Area, const TextMeasure& Measure) {
+  const int LineHeight = Measure.LineHeight(Layout.PixelSize);
+  const int Top = (Area.Height - LineHeight * static_cast<int>(Layout.Lines.size())) / 2;
+  int Widest = 0;
+  for (const std::string& Line : Layout.Lines) Widest = std::max(Widest, Measure.Width(Line, Layout.PixelSize));
+  const int Shadow = ShadowOffset(Layout.PixelSize);
+  return {Top,
+          {Area.X + (Area.Width - Widest) / 2, Area.Y + Top, Widest + Shadow,
+           LineHeight * static_cast<int>(Layout.Lines.size()) + Shadow}};
+}
+
+}  // namespace
+
 PixelBox DrawLines(Image& Picture, const LabelLayout& Layout, const PixelBox& Area, const Rgb& Colour,
                    const LabelFont& Font) {
   if (!Font.IsLoaded() || Layout.Lines.empty() || Area.Width <= 0 || Area.Height <= 0) return {Area.X, Area.Y, 0, 0};
   const TextMeasure Measure = Font.Measure();
   const int LineHeight = Measure.LineHeight(Layout.PixelSize);
+  const LinesPlace Place = PlaceLines(Layout, Area, Measure);
   Image Coverage(Area.Width, Area.Height);
-  const int Top = (Area.Height - LineHeight * static_cast<int>(Layout.Lines.size())) / 2;
-  int Widest = 0;
   for (size_t Line = 0; Line < Layout.Lines.size(); ++Line) {
     const int Width = Measure.Width(Layout.Lines[Line], Layout.PixelSize);
-    Widest = std::max(Widest, Width);
     Font.Rasterise(Layout.Lines[Line], Layout.PixelSize, Coverage, (Area.Width - Width) / 2,
-                   Top + LineHeight * static_cast<int>(Line));
+                   Place.Top + LineHeight * static_cast<int>(Line));
   }
   const int Shadow = ShadowOffset(Layout.PixelSize);
   Blend(Picture, Coverage, Area.X + Shadow, Area.Y + Shadow, {0.05, 0.05, 0.08});
   Blend(Picture, Coverage, Area.X, Area.Y, Colour);
-  return {Area.X + (Area.Width - Widest) / 2, Area.Y + Top, Widest + Shadow,
-          LineHeight * static_cast<int>(Layout.Lines.size()) + Shadow};
+  return Place.Covered;
 }
 
 PixelBox DrawWords(Image& Picture, const std::vector<std::string>& Words, const PixelBox& Area, int MostSize,
@@ -192,17 +211,47 @@ Image IdentityColourTable() {
 }
 
 // A frame's border: dark, but light and broad around a close-up, which lies over a location of
-// any colour. Answers its thickness.
-int DrawBorder(Image& Picture, const PictureOrder& Order, const Box& Cell, const Rgb& Colour) {
+// any colour.
+int BorderThickness(const PictureOrder& Order, const Box& Cell) {
   const int Side = std::min(Cell.Width, Cell.Height);
-  if (Order.Cover == Opacity::CloseUp) {
-    const int Thickness = std::clamp(Side / 36, 2, 24);
-    Outline(Picture, Cell, Thickness, {0.6 + Colour.R * 0.4, 0.6 + Colour.G * 0.4, 0.6 + Colour.B * 0.4});
-    return Thickness;
+  return Order.Cover == Opacity::CloseUp ? std::clamp(Side / 36, 2, 24) : std::clamp(Side / 48, 1, 8);
+}
+
+void DrawBorder(Image& Picture, const PictureOrder& Order, const Box& Cell, const Rgb& Colour) {
+  const double Base = Order.Cover == Opacity::CloseUp ? 0.6 : 0.0;
+  Outline(Picture, Cell, BorderThickness(Order, Cell),
+          {Base + Colour.R * 0.4, Base + Colour.G * 0.4, Base + Colour.B * 0.4});
+}
+
+// Words a cell writes, in a box of it, at most that large.
+struct CellText {
+  std::vector<std::string> Words;
+  Box Area;
+  int MostSize;
+};
+
+// A single picture's name (once per window's height when it is taller); a sheet's cell index
+// above its name.
+std::vector<CellText> TextsOfCell(const PictureOrder& Order, const Box& Cell, int Index) {
+  const Box Inner = Inset(Cell, BorderThickness(Order, Cell) + std::max(1, std::min(Cell.Width, Cell.Height) / 40));
+  if (Inner.Width <= 0 || Inner.Height <= 0) return {};
+  const std::vector<std::string> Name = WordsOfName(StemOf(Order.AssetPath));
+  std::vector<CellText> Texts;
+  if (Order.HFrames * Order.VFrames == 1) {
+    const int Repeats = std::max(1, Order.NameRepeats);
+    for (int Repeat = 0; Repeat < Repeats; ++Repeat) {
+      const int Top = Inner.Y + Inner.Height * Repeat / Repeats;
+      const int Bottom = Inner.Y + Inner.Height * (Repeat + 1) / Repeats;
+      const Box Area = NameBox(Order, {Inner.X, Top, Inner.Width, Bottom - Top});
+      Texts.push_back({Name, Area, std::min(MostLabelSize, std::max(LeastLabelSize, Area.Height / 2))});
+    }
+    return Texts;
   }
-  const int Thickness = std::clamp(Side / 48, 1, 8);
-  Outline(Picture, Cell, Thickness, {Colour.R * 0.4, Colour.G * 0.4, Colour.B * 0.4});
-  return Thickness;
+  const int IndexHeight = Inner.Height * 11 / 20;
+  Texts.push_back({{std::to_string(Index)}, {Inner.X, Inner.Y, Inner.Width, IndexHeight}, MostLabelSize});
+  const Box NameArea{Inner.X, Inner.Y + IndexHeight, Inner.Width, Inner.Height - IndexHeight};
+  Texts.push_back({Name, NameArea, std::min(MostLabelSize, NameArea.Height / 2)});
+  return Texts;
 }
 
 // Answers the boxes its names cover.
@@ -213,27 +262,12 @@ std::vector<PixelBox> DrawCell(Image& Picture, const PictureOrder& Order, const 
   // Neighbouring cells of a sheet differ in shade, so the grid reads at a glance.
   if (bSheet && (Index + Index / Order.HFrames) % 2 == 1) Colour = {Colour.R * 0.85, Colour.G * 0.85, Colour.B * 0.85};
   Fill(Picture, Cell, Colour, InsideAlpha(Order.Cover));
-  const int Thickness = DrawBorder(Picture, Order, Cell, Colour);
-  const Box Inner = Inset(Cell, Thickness + std::max(1, std::min(Cell.Width, Cell.Height) / 40));
-  if (Inner.Width <= 0 || Inner.Height <= 0) return {};
-  const std::vector<std::string> Name = WordsOfName(StemOf(Order.AssetPath));
-  if (!bSheet) {
-    std::vector<PixelBox> Names;
-    const int Repeats = std::max(1, Order.NameRepeats);
-    for (int Repeat = 0; Repeat < Repeats; ++Repeat) {
-      const int Top = Inner.Y + Inner.Height * Repeat / Repeats;
-      const int Bottom = Inner.Y + Inner.Height * (Repeat + 1) / Repeats;
-      const Box Area = NameBox(Order, {Inner.X, Top, Inner.Width, Bottom - Top});
-      Names.push_back(
-          DrawWords(Picture, Name, Area, std::min(MostLabelSize, std::max(LeastLabelSize, Area.Height / 2)), Font));
-    }
-    return Names;
+  DrawBorder(Picture, Order, Cell, Colour);
+  std::vector<PixelBox> Names;
+  for (const CellText& Text : TextsOfCell(Order, Cell, Index)) {
+    Names.push_back(DrawWords(Picture, Text.Words, Text.Area, Text.MostSize, Font));
   }
-  const int IndexHeight = Inner.Height * 11 / 20;
-  DrawWords(Picture, {std::to_string(Index)}, {Inner.X, Inner.Y, Inner.Width, IndexHeight}, MostLabelSize, Font);
-  const Box NameArea{Inner.X, Inner.Y + IndexHeight, Inner.Width, Inner.Height - IndexHeight};
-  DrawWords(Picture, Name, NameArea, std::min(MostLabelSize, NameArea.Height / 2), Font);
-  return {};
+  return Names;
 }
 
 }  // namespace
@@ -280,8 +314,23 @@ Image DrawPicture(const PictureOrder& Order, const LabelFont& Font) {
       Names.insert(Names.end(), Cell.begin(), Cell.end());
     }
   }
-  if (!Order.Hotspots.empty()) DrawHotspots(Picture, Order.Hotspots, Order.PicturesOver, Names, Font);
+  if (!Order.Hotspots.empty()) DrawHotspots(Picture, Order, Names, Font);
   return Picture;
+}
+
+std::vector<platform::Rect2> NameBoxesOf(const PictureOrder& Order, const LabelFont& Font) {
+  if (Order.Kind == PictureKind::ColourTable || Order.Kind == PictureKind::ShaderData || !Font.IsLoaded()) return {};
+  const Box Cell{0, 0, std::max(1, Order.FrameWidth), std::max(1, Order.FrameHeight)};
+  const TextMeasure Measure = Font.Measure();
+  std::vector<platform::Rect2> Boxes;
+  for (const CellText& Text : TextsOfCell(Order, Cell, 0)) {
+    const LabelLayout Layout = FitLabel(Text.Words, Text.Area.Width, Text.Area.Height, LeastLabelSize, Text.MostSize, Measure);
+    if (Layout.Lines.empty()) continue;
+    const PixelBox Covered = PlaceLines(Layout, Text.Area, Measure).Covered;
+    Boxes.push_back({{double(Covered.X) / Cell.Width, double(Covered.Y) / Cell.Height},
+                     {double(Covered.Width) / Cell.Width, double(Covered.Height) / Cell.Height}});
+  }
+  return Boxes;
 }
 
 }  // namespace PlaceholderTree

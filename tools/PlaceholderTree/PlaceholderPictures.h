@@ -58,10 +58,11 @@ struct PictureOrder {
   // Drawn taller than the window (the scrolling credits): its name is written once for each
   // window's height, so every part of it shows the name.
   int NameRepeats = 1;
-  // A ground's areas, and the boxes (fractions) of the pictures laid over it, which write their
-  // names there.
+  // A ground's areas, the pictures laid over it, and the boxes (fractions of the ground) where
+  // those write their names, which the areas' IDs keep clear of.
   std::vector<HotspotMark> Hotspots{};
-  std::vector<platform::Rect2> PicturesOver{};
+  std::vector<PictureOver> PicturesOver{};
+  std::vector<platform::Rect2> NamesOver{};
 };
 
 // The installed font the names are drawn in, shared by the writing threads one at a time.
@@ -100,5 +101,8 @@ PixelBox DrawWords(platform::Image& Picture, const std::vector<std::string>& Wor
                    const LabelFont& Font);
 
 platform::Image DrawPicture(const PictureOrder& Order, const LabelFont& Font);
+// Where the picture writes its name, in fractions of one frame: the boxes its letters and their
+// shadow cover, as DrawPicture draws them.
+std::vector<platform::Rect2> NameBoxesOf(const PictureOrder& Order, const LabelFont& Font);
 
 }  // namespace PlaceholderTree

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Core/Math.h"
+#include "tools/PlaceholderTree/HotspotMarks.h"
 
 // Plays the game headless and records what it asks for: every asset path, every sound name, and
 // the size each picture is drawn at. The tour visits every scene under every developer preset,
@@ -58,8 +59,8 @@ struct TourRecord {
   // The boxes of the pictures laid over each of those grounds (fractions of the ground), which
   // write their names there: the scene's in any state, the interface's in every visit (its
   // windows come and go, its icon bar and inventory stay).
-  std::map<std::string, std::vector<platform::Rect2>> PicturesOverGround;
-  std::map<std::string, std::vector<platform::Rect2>> InterfaceOverGround;
+  std::map<std::string, std::vector<PictureOver>> PicturesOverGround;
+  std::map<std::string, std::vector<PictureOver>> InterfaceOverGround;
   // The areas of each scene that a tap of the tour reached, and those whose tap showed another
   // scene.
   std::map<int, std::set<std::string>> ReachedAreas;

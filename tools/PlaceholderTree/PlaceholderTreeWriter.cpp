@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string_view>
 #include <thread>
@@ -97,11 +98,27 @@ void TreeWriter::AskedSound(const std::string& SoundName) {
   });
 }
 
+// Where the pictures laid over each ground write their names on it, in fractions of the ground.
+void FindNamesOver(std::vector<PictureOrder>& Orders, const LabelFont& Font) {
+  std::map<std::string, const PictureOrder*> ByPath;
+  for (const PictureOrder& Order : Orders) ByPath.emplace(Order.AssetPath, &Order);
+  for (PictureOrder& Ground : Orders) {
+    for (const PictureOver& Over : Ground.PicturesOver) {
+      const auto Picture = ByPath.find(Over.Picture);
+      if (Picture == ByPath.end()) continue;
+      for (const platform::Rect2& Name : NameBoxesOf(*Picture->second, Font)) {
+        Ground.NamesOver.push_back({Over.Box.position + Name.position * Over.Box.size, Name.size * Over.Box.size});
+      }
+    }
+  }
+}
+
 void TreeWriter::AddPictures(const TourRecord& Record) {
   std::vector<PictureOrder> Orders;
   for (const std::string& Path : Record.AssetPaths) {
     if (Path.ends_with(".png")) Orders.push_back(OrderFor(Path, Record));
   }
+  FindNamesOver(Orders, Font);
   // The largest first, so that no worker is left with a large one at the end.
   std::sort(Orders.begin(), Orders.end(), [](const PictureOrder& A, const PictureOrder& B) {
     return A.FrameWidth * A.HFrames * A.FrameHeight * A.VFrames > B.FrameWidth * B.HFrames * B.FrameHeight * B.VFrames;

@@ -128,19 +128,20 @@ void KeepReading(TourRecord& Record, GroundReading Reading) {
       Same->bItemTarget = Same->bItemTarget || Area.bItemTarget;
     }
   }
-  const auto Holds = [](const std::vector<platform::Rect2>& Boxes, const platform::Rect2& Box) {
-    return std::any_of(Boxes.begin(), Boxes.end(), [&](const platform::Rect2& Each) {
-      return SameOutline({Each.position, Each.End()}, {Box.position, Box.End()});
+  const auto Holds = [](const std::vector<PictureOver>& Shown, const PictureOver& Picture) {
+    return std::any_of(Shown.begin(), Shown.end(), [&](const PictureOver& Each) {
+      return Each.Picture == Picture.Picture &&
+             SameOutline({Each.Box.position, Each.Box.End()}, {Picture.Box.position, Picture.Box.End()});
     });
   };
-  std::vector<platform::Rect2>& Over = Record.PicturesOverGround[Reading.GroundPicture];
-  for (const platform::Rect2& Picture : Reading.PicturesOver) {
+  std::vector<PictureOver>& Over = Record.PicturesOverGround[Reading.GroundPicture];
+  for (const PictureOver& Picture : Reading.PicturesOver) {
     if (!Holds(Over, Picture)) Over.push_back(Picture);
   }
   const auto [Always, bFirstVisit] =
       Record.InterfaceOverGround.try_emplace(Reading.GroundPicture, Reading.InterfaceOver);
   if (!bFirstVisit) {
-    std::erase_if(Always->second, [&](const platform::Rect2& Box) { return !Holds(Reading.InterfaceOver, Box); });
+    std::erase_if(Always->second, [&](const PictureOver& Each) { return !Holds(Reading.InterfaceOver, Each); });
   }
 }
 

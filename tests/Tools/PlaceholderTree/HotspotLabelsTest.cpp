@@ -38,7 +38,7 @@ void ExpectApart(const std::vector<std::optional<PlacedLabel>>& Labels, const La
 }
 
 TEST(HotspotLabelsTest, AnIDGoesInTheMiddleOfItsAreaAsLargeAsItFits) {
-  const LabelRoom Room{1000, 600, {}, {}, {}};
+  const LabelRoom Room{1000, 600, {}, {}, {}, {}};
   struct Case {
     PixelBox Inside;
     int Size;
@@ -76,13 +76,13 @@ TEST(HotspotLabelsTest, LabelsKeepApartFromOneAnotherAndFromTakenBoxes) {
                 {}},
        }) {
     SCOPED_TRACE(Each.What);
-    const LabelRoom Room{1000, 600, Each.Taken, {}, {}};
+    const LabelRoom Room{1000, 600, Each.Taken, {}, {}, {}};
     ExpectApart(PlaceLabels(Each.Areas, Room, Least, Most, Mono), Room);
   }
 }
 
 TEST(HotspotLabelsTest, AnAreaTooSmallForItsIDHasItWholeJustBesideIt) {
-  const LabelRoom Room{1000, 600, {}, {}, {}};
+  const LabelRoom Room{1000, 600, {}, {}, {}, {}};
   const LabelRequest Coin{{"coinslot"}, {500, 300, 12, 12}, {496, 296, 20, 20}};
   const auto Labels = PlaceLabels({Coin}, Room, Least, Most, Mono);
   ASSERT_TRUE(Labels[0]);
@@ -99,7 +99,7 @@ TEST(HotspotLabelsTest, LinesAndPicturesOverTheGroundAreAvoidedWhereTheAreaLeave
   const LabelRequest Door = Area("Scene10Door", {100, 100, 300, 300});
   const PixelBox Middle{150, 200, 200, 100};
   for (const bool bLine : {true, false}) {
-    LabelRoom Room{1000, 600, {}, {}, {}};
+    LabelRoom Room{1000, 600, {}, {}, {}, {}};
     (bLine ? Room.Lines : Room.Pictures).push_back(Middle);
     const auto Labels = PlaceLabels({Door}, Room, Least, Most, Mono);
     ASSERT_TRUE(Labels[0]);
@@ -111,6 +111,32 @@ TEST(HotspotLabelsTest, LinesAndPicturesOverTheGroundAreAvoidedWhereTheAreaLeave
     ASSERT_TRUE(Covered[0]) << (bLine ? "a line" : "a picture") << " over all of it";
     EXPECT_TRUE(Within(Covered[0]->Box, Door.Inside));
   }
+}
+
+// A picture laid over the ground writes its name there, over any ID beneath it: the ID goes
+// elsewhere in its area, else beside it, and under the name only where nothing else is left.
+TEST(HotspotLabelsTest, NamesOfPicturesOverTheGroundAreLeftReadable) {
+  struct Case {
+    const char* What;
+    LabelRequest Request;
+    PixelBox Name;
+    bool bWithinItsArea;
+  };
+  for (const Case& Each : {
+           Case{"a name across the area's middle", Area("Scene10Door", {100, 100, 300, 300}), {100, 200, 300, 100}, true},
+           Case{"a name over all the middle of a small area", Area("Scene9CarKeys", {330, 270, 140, 60}), {200, 280, 400, 40},
+                false},
+       }) {
+    SCOPED_TRACE(Each.What);
+    LabelRoom Room{1000, 600, {}, {}, {}, {Each.Name}};
+    const auto Labels = PlaceLabels({Each.Request}, Room, Least, Most, Mono);
+    ASSERT_TRUE(Labels[0]);
+    EXPECT_FALSE(Overlap(Labels[0]->Box, Each.Name));
+    EXPECT_EQ(Within(Labels[0]->Box, Each.Request.Inside), Each.bWithinItsArea);
+  }
+  LabelRoom Covered{1000, 600, {}, {}, {}, {{0, 0, 1000, 600}}};
+  EXPECT_TRUE(PlaceLabels({Area("Scene10Door", {100, 100, 300, 300})}, Covered, Least, Most, Mono)[0])
+      << "a name over the whole picture";
 }
 
 }  // namespace

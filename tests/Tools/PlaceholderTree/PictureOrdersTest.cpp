@@ -138,7 +138,7 @@ TEST(PictureOrdersTest, AGroundCarriesItsAreasEachOfTheKindTheTourFoundItToBe) {
     if (Each.bReached) Record.ReachedAreas[6].insert(Each.ID);
     if (Each.bLedAway) Record.ExitsOfScene[6].insert(Each.ID);
   }
-  Record.PicturesOverGround[Ground] = {{{0.5, 0.5}, {0.1, 0.1}}};
+  Record.PicturesOverGround[Ground] = {{{{0.5, 0.5}, {0.1, 0.1}}, "Assets/SceneAssets/InGameScene/Scene6/scene6_lamp.png"}};
   const PictureOrder Order = OrderFor(Ground, Record);
   ASSERT_EQ(Order.Hotspots.size(), Cases.size());
   for (size_t Index = 0; Index < Cases.size(); ++Index) {

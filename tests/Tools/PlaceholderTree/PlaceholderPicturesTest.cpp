@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -240,6 +241,36 @@ TEST_F(PlaceholderPicturesTest, TinyPicturesAreDrawnWithoutTheirName) {
     const platform::Image Tiny = DrawPicture({"Assets/UI/a_long_name_of_a_tiny_icon.png", PictureKind::Interface, Width, Height}, Font);
     EXPECT_EQ(Tiny.Width, Width);
     EXPECT_EQ(Tiny.Height, Height);
+  }
+}
+
+// A ground's IDs keep clear of the names that pictures over it write, found without drawing
+// them: every letter drawn lies in a box found, for a single picture, a tall one and a sheet.
+TEST_F(PlaceholderPicturesTest, TheNameBoxesFoundHoldEveryLetterDrawn) {
+  PictureOrder Tall{"Assets/Misc/credits.png", PictureKind::Interface, 434, 1383};
+  Tall.NameRepeats = 3;
+  PictureOrder Sheet{"Assets/SceneAssets/InGameScene/Scene136/scene136_dial1_sheet.png", PictureKind::CloseUp, 120, 90, 3};
+  for (const PictureOrder& Order : {PictureOrder{"Assets/SceneAssets/InGameScene/Scene9/scene9_couchnormal.png",
+                                                 PictureKind::LocationObject, 1100, 560},
+                                    Tall, Sheet}) {
+    SCOPED_TRACE(Order.AssetPath);
+    const platform::Image Picture = DrawPicture(Order, Font);
+    const std::vector<platform::Rect2> Boxes = NameBoxesOf(Order, Font);
+    ASSERT_EQ(Boxes.size(), Order.HFrames > 1 ? 2u : static_cast<size_t>(Order.NameRepeats));
+    int Letters = 0, Outside = 0;
+    for (int Y = 0; Y < Order.FrameHeight; ++Y) {
+      for (int X = 0; X < Order.FrameWidth; ++X) {
+        if (!IsLight(At(Picture, X, Y)) || At(Picture, X, Y).A != 255) continue;
+        ++Letters;
+        const platform::Vec2 Middle{(X + 0.5) / Order.FrameWidth, (Y + 0.5) / Order.FrameHeight};
+        Outside += std::none_of(Boxes.begin(), Boxes.end(), [&](const platform::Rect2& Box) {
+          return Middle.x >= Box.position.x && Middle.y >= Box.position.y && Middle.x <= Box.End().x &&
+                 Middle.y <= Box.End().y;
+        });
+      }
+    }
+    EXPECT_GT(Letters, 100);
+    EXPECT_EQ(Outside, 0);
   }
 }
 

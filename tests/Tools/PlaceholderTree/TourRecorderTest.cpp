@@ -36,19 +36,21 @@ TEST(TourRecorderTest, WhatEachArrivalOnAGroundShowedIsGatheredOnce) {
   const std::vector<platform::Vec2> Box{{0.1, 0.1}, {0.2, 0.1}, {0.2, 0.2}, {0.1, 0.2}};
   const std::vector<platform::Vec2> NearlyTheBox{{0.1005, 0.1}, {0.2, 0.1}, {0.2, 0.2}, {0.1, 0.2005}};
   const std::vector<platform::Vec2> Moved{{0.5, 0.1}, {0.6, 0.1}, {0.6, 0.2}, {0.5, 0.2}};
-  const platform::Rect2 Lamp{{0.4, 0.0}, {0.1, 0.1}}, Open{{0.4, 0.6}, {0.1, 0.1}};
-  const platform::Rect2 Inventory{{0.0, 0.0}, {0.12, 1.0}}, Window{{0.2, 0.05}, {0.6, 0.9}};
+  const PictureOver Lamp{{{0.4, 0.0}, {0.1, 0.1}}, "scene30_lamp.png"}, Open{{{0.4, 0.6}, {0.1, 0.1}}, "scene30_open.png"};
+  const PictureOver Inventory{{{0.0, 0.0}, {0.12, 1.0}}, "inventory.png"}, Window{{{0.2, 0.05}, {0.6, 0.9}}, "window.png"};
+  // Another picture in the lamp's box is another name there.
+  const PictureOver LampLit{Lamp.Box, "scene30_lamp_lit.png"};
   TourRecord Record;
   KeepReading(Record, {Ground, {{"Scene30Door", 30, false, Box}}, {Lamp}, {Inventory, Window}});
-  KeepReading(Record, {Ground, {{"Scene30Door", 30, true, NearlyTheBox}}, {Lamp, Open}, {Inventory}});
+  KeepReading(Record, {Ground, {{"Scene30Door", 30, true, NearlyTheBox}}, {Lamp, Open, LampLit}, {Inventory}});
   KeepReading(Record, {Ground, {{"Scene30Door", 30, false, Moved}, {"Scene30To139", 30, false, Box}}, {}, {Inventory}});
   const std::vector<GroundArea>& Areas = Record.GroundAreas[Ground];
   ASSERT_EQ(Areas.size(), 3u);
   EXPECT_TRUE(Areas[0].bItemTarget) << "a target in one state is one on the ground";
   EXPECT_EQ(Areas[1].Outline, Moved);
   EXPECT_EQ(Areas[2].ID, "Scene30To139");
-  EXPECT_EQ(Record.PicturesOverGround[Ground], (std::vector<platform::Rect2>{Lamp, Open}));
-  EXPECT_EQ(Record.InterfaceOverGround[Ground], std::vector<platform::Rect2>{Inventory});
+  EXPECT_EQ(Record.PicturesOverGround[Ground], (std::vector<PictureOver>{Lamp, Open, LampLit}));
+  EXPECT_EQ(Record.InterfaceOverGround[Ground], std::vector<PictureOver>{Inventory});
   KeepReading(Record, {"", {{"Scene30Door", 30, false, Box}}, {}, {}});
   EXPECT_EQ(Record.GroundAreas.size(), 1u) << "a scene with no ground";
 }
