@@ -10,8 +10,9 @@ class Texture;
 }  // namespace platform
 
 // What the game's process holds around its levels: the memory policy, the picture decoder pool,
-// the log, the window with its GL renderer and the sound device, and how the process ends. Main and the start-up and
-// memory benchmarks open the process through it, so they measure what the game does.
+// the log, the window with its GL renderer and the sound device, and how the process ends. Main
+// and the start-up and memory benchmarks open the process through it, so they measure what the
+// game does.
 class GameProcess {
  public:
   // Told as each step of the opening is done: "window", "renderer", "audio".

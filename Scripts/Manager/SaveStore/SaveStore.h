@@ -16,7 +16,8 @@ class SaveStore {
     Loaded,      // the store now holds the file's content
     Missing,     // no file
     Empty,       // a file of 0 bytes
-    Unreadable,  // not a regular file, cannot be read, not Base64, or not one dictionary of plain values
+    // not a regular file, cannot be read, not Base64, or not one dictionary of plain values
+    Unreadable,
   };
 
   explicit SaveStore(std::string FileName) : FileName(std::move(FileName)) {}

@@ -232,8 +232,8 @@ void AlbumUI::UpdateAlbumOnScreenshot(int NewNumberOfScreenshots) {
   const int OldPage = CurrentPage;
   const int ClosedUp = FocusedPolImageInt;
   // Photos are mostly taken while the window is closed, and closing does not wait for the
-  // album's own animations: one may still run. Its waiting steps must not act on the rebuilt page, and its
-  // scale completions may never come, so it ends here.
+  // album's own animations: one may still run. Its waiting steps must not act on the rebuilt
+  // page, and its scale completions may never come, so it ends here.
   const bool bInterrupted = bIsAnimatingAlbum;
   ++SequenceSerial;
   bIsAnimatingAlbum = false;
