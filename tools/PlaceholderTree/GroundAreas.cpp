@@ -58,16 +58,6 @@ bool IsTetheredToAPicture(const Base2D& Scene, const BaseComponent& Area) {
   });
 }
 
-platform::Rect2 BoundsOf(const std::vector<platform::Vec2>& Points) {
-  if (Points.empty()) return {};
-  platform::Vec2 Least = Points.front(), Most = Points.front();
-  for (const platform::Vec2& Each : Points) {
-    Least = {std::min(Least.x, Each.x), std::min(Least.y, Each.y)};
-    Most = {std::max(Most.x, Each.x), std::max(Most.y, Each.y)};
-  }
-  return {Least, Most - Least};
-}
-
 // The pictures a screen shows: the lowest that covers the window is its ground, the others'
 // boxes lie over it (a location's dust left out).
 struct PicturesShown {

@@ -6,6 +6,7 @@
 
 #include "Platform/Core/PickShape.h"
 #include "tools/PlaceholderTree/HotspotLabels.h"
+#include "tools/PlaceholderTree/ScreenBoxes.h"
 
 namespace PlaceholderTree {
 
@@ -31,23 +32,17 @@ double DistanceToEdge(platform::Vec2 Point, const std::vector<platform::Vec2>& V
   return Least;
 }
 
-PixelBox BoundsOf(const std::vector<platform::Vec2>& Vertices) {
-  double Left = std::numeric_limits<double>::max(), Top = Left, Right = std::numeric_limits<double>::lowest(),
-         Bottom = Right;
-  for (const platform::Vec2& Each : Vertices) {
-    Left = std::min(Left, Each.x);
-    Top = std::min(Top, Each.y);
-    Right = std::max(Right, Each.x);
-    Bottom = std::max(Bottom, Each.y);
-  }
-  const int X = static_cast<int>(std::floor(Left)), Y = static_cast<int>(std::floor(Top));
-  return {X, Y, static_cast<int>(std::ceil(Right)) - X, static_cast<int>(std::ceil(Bottom)) - Y};
+// The whole pixels the points' bounds touch.
+PixelBox PixelBoundsOf(const std::vector<platform::Vec2>& Vertices) {
+  const platform::Rect2 Bounds = BoundsOf(Vertices);
+  const int X = static_cast<int>(std::floor(Bounds.position.x)), Y = static_cast<int>(std::floor(Bounds.position.y));
+  return {X, Y, static_cast<int>(std::ceil(Bounds.End().x)) - X, static_cast<int>(std::ceil(Bounds.End().y)) - Y};
 }
 
 // The room for a label within the outline: its bounds within the line, shrunk about their middle
 // until every corner lies inside the shape (a circle's or a turned polygon's).
 PixelBox RoomWithin(const std::vector<platform::Vec2>& Vertices, int Inset) {
-  const PixelBox Bounds = BoundsOf(Vertices);
+  const PixelBox Bounds = PixelBoundsOf(Vertices);
   const double MiddleX = Bounds.X + Bounds.Width / 2.0, MiddleY = Bounds.Y + Bounds.Height / 2.0;
   for (double Share = 1.0; Share > 0.05; Share -= 0.05) {
     const double HalfWidth = Bounds.Width * Share / 2.0 - Inset, HalfHeight = Bounds.Height * Share / 2.0 - Inset;
@@ -87,7 +82,7 @@ void OutlineShape(platform::Image& Picture, const std::vector<platform::Vec2>& V
   // Only the pixels near an edge can be on the line.
   for (size_t Index = 0; Index < Vertices.size(); ++Index) {
     const platform::Vec2 From = Vertices[Index], To = Vertices[(Index + 1) % Vertices.size()];
-    const PixelBox Near = Grown(BoundsOf({From, To}), static_cast<int>(std::ceil(Thickness)));
+    const PixelBox Near = Grown(PixelBoundsOf({From, To}), static_cast<int>(std::ceil(Thickness)));
     const int Right = std::min(Near.X + Near.Width, Picture.Width);
     const int Bottom = std::min(Near.Y + Near.Height, Picture.Height);
     for (int Y = std::max(Near.Y, 0); Y < Bottom; ++Y) {
@@ -112,10 +107,10 @@ void DrawHotspots(platform::Image& Picture, const PictureOrder& Ground, const st
                         [](const HotspotMark* Each) { return Each->Kind != HotspotKind::Exit; });
   LabelRoom Room{Picture.Width, Picture.Height, Taken, {}, {}, {}};
   for (const PictureOver& Over : Ground.PicturesOver) {
-    Room.Pictures.push_back(BoundsOf(InPixels({Over.Box.position, Over.Box.End()}, Picture)));
+    Room.Pictures.push_back(PixelBoundsOf(InPixels({Over.Box.position, Over.Box.End()}, Picture)));
   }
   for (const platform::Rect2& Name : Ground.NamesOver) {
-    Room.NamesOver.push_back(BoundsOf(InPixels({Name.position, Name.End()}, Picture)));
+    Room.NamesOver.push_back(PixelBoundsOf(InPixels({Name.position, Name.End()}, Picture)));
   }
   std::vector<LabelRequest> Requests;
   for (const HotspotMark* Each : Drawn) {
@@ -123,14 +118,14 @@ void DrawHotspots(platform::Image& Picture, const PictureOrder& Ground, const st
     // A label crossing another area's line reads as that area's.
     for (size_t Index = 0; Index < Vertices.size(); ++Index) {
       const platform::Vec2 From = Vertices[Index], To = Vertices[(Index + 1) % Vertices.size()];
-      Room.Lines.push_back(Grown(BoundsOf({From, To}), static_cast<int>(Thickness + EdgeWidth)));
+      Room.Lines.push_back(Grown(PixelBoundsOf({From, To}), static_cast<int>(Thickness + EdgeWidth)));
     }
     const Rgb Colour = RgbOf(Each->Kind);
     OutlineShape(Picture, Vertices, Thickness + EdgeWidth,
                  {Colour.R * EdgeShade, Colour.G * EdgeShade, Colour.B * EdgeShade});
     OutlineShape(Picture, Vertices, Thickness, Colour);
     Requests.push_back(
-        {{Each->ID}, RoomWithin(Vertices, static_cast<int>(Thickness + EdgeWidth) + 2), BoundsOf(Vertices)});
+        {{Each->ID}, RoomWithin(Vertices, static_cast<int>(Thickness + EdgeWidth) + 2), PixelBoundsOf(Vertices)});
   }
   if (!Font.IsLoaded()) return;
   const int MostSize = std::max(LeastLabelSize, Picture.Height / PictureHeightsPerLabel);

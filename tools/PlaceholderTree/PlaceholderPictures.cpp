@@ -324,7 +324,8 @@ std::vector<platform::Rect2> NameBoxesOf(const PictureOrder& Order, const LabelF
   const TextMeasure Measure = Font.Measure();
   std::vector<platform::Rect2> Boxes;
   for (const CellText& Text : TextsOfCell(Order, Cell, 0)) {
-    const LabelLayout Layout = FitLabel(Text.Words, Text.Area.Width, Text.Area.Height, LeastLabelSize, Text.MostSize, Measure);
+    const LabelLayout Layout =
+        FitLabel(Text.Words, Text.Area.Width, Text.Area.Height, LeastLabelSize, Text.MostSize, Measure);
     if (Layout.Lines.empty()) continue;
     const PixelBox Covered = PlaceLines(Layout, Text.Area, Measure).Covered;
     Boxes.push_back({{double(Covered.X) / Cell.Width, double(Covered.Y) / Cell.Height},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Platform/Core/CanvasItem.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Display/Nodes/ImageNode.h"
@@ -9,6 +11,8 @@
 namespace PlaceholderTree {
 
 platform::Vec2 ScaleOf(const platform::Transform2D& Transform);
+// The smallest box holding the points; an empty box at the origin for none.
+platform::Rect2 BoundsOf(const std::vector<platform::Vec2>& Points);
 // The box a rectangle of a node's own space covers on screen (turned ones by their bounds).
 platform::Rect2 BoxOnScreen(const platform::Transform2D& Transform, const platform::Rect2& Local);
 platform::Rect2 BoxOnScreen(const platform::ImageNode& Image);
